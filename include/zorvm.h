@@ -1,0 +1,637 @@
+/* zorvm: element-wise vector mathematics for x86-64 processors with AVX.
+ *
+ * Names. zors<Family>_<type>_<class>. The types are 32f (float), 64f (double), 32fc (Complex32f) and 64fc
+ * (Complex64f). The class is the number of correct bits that a function is built to deliver:
+ *
+ *     class                  A11    A21   A24        A26    A50   A53
+ *     largest error, ulp     2^13   8     1          2^27   8     1
+ *
+ * docs/accuracy.md has the measured error of every function, and the few that pass these limits.
+ *
+ * Arguments. Sources, then a scalar operand if any, then destinations, then the element count. Arrays need no
+ * alignment. A destination may be the same array as a source of its own type, but must not otherwise overlap one.
+ *
+ * Statuses. A negative status means that nothing was written. A positive one is a warning: every element was
+ * computed, and the status is that of the last element that had one. Each family lists its warnings; unless it
+ * says otherwise, a warning also raises the IEEE flag of the same meaning. NaN arguments give NaN and no warning.
+ *
+ * Floating-point environment. The stated errors hold in the default environment. Under directed rounding,
+ * flush-to-zero or denormals-are-zero expect a few ulp more. Every function returns with the control bits of
+ * MXCSR and the x87 control word as it found them. A function that has to change MXCSR for its work may put back
+ * the exception flags as well, so rely on statuses rather than flags outside the default environment. Flags that
+ * a family does not mention may be raised as by-products.
+ *
+ * The library keeps no state and allocates no memory: any thread may call any function at any time.
+ */
+#ifndef ZORVM_H
+#define ZORVM_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct Complex32f {
+  float re;
+  float im;
+} Complex32f;
+
+typedef struct Complex64f {
+  double re;
+  double im;
+} Complex64f;
+
+/* A 32-bit signed integer: one of the constants below. */
+typedef int VmStatus;
+
+enum {
+  StatusOk = 0,
+  StatusBadLength = -6,   /* the element count is less than 1 */
+  StatusNullPointer = -8, /* an array is null */
+  StatusOverflow = 12,    /* a result overflowed (overflow flag) */
+  StatusUnderflow = 17,   /* a result underflowed (underflow flag) */
+  StatusSingularity = 18, /* an argument is a pole of the function (divide-by-zero flag) */
+  StatusDomain = 19       /* an argument lies outside the function's domain (invalid flag) */
+};
+
+typedef struct LibVersion {
+  int versionMajor;
+  int versionMinor;
+  int buildMajor;
+  int buildNumber;
+  char targetCode[4];      /* the processor target, zero-terminated */
+  const char* libraryName; /* the file name of the DLL */
+  const char* versionText;
+  const char* buildDate;
+} LibVersion;
+
+/* The version record: static, constant and never null. */
+const LibVersion* zorvmGetLibVersion(void);
+
+/* ---- Arithmetic -------------------------------------------------------------------------------------------------- */
+
+/* Add: src1 + src2, one IEEE operation for each part. Where both operands are NaN the result is that of src1. The
+ * real functions also accept a dst that partly overlaps a source, and then work strictly in ascending order. */
+VmStatus zorsAdd_32f_A24(const float* src1, const float* src2, float* dst, int len);
+VmStatus zorsAdd_64f_A53(const double* src1, const double* src2, double* dst, int len);
+VmStatus zorsAdd_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
+VmStatus zorsAdd_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
+
+/* Sub: src1 - src2; otherwise as Add. */
+VmStatus zorsSub_32f_A24(const float* src1, const float* src2, float* dst, int len);
+VmStatus zorsSub_64f_A53(const double* src1, const double* src2, double* dst, int len);
+VmStatus zorsSub_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
+VmStatus zorsSub_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
+
+/* Mul: src1 * src2; otherwise as Add. */
+VmStatus zorsMul_32f_A24(const float* src1, const float* src2, float* dst, int len);
+VmStatus zorsMul_64f_A53(const double* src1, const double* src2, double* dst, int len);
+
+/* Sqr: src * src; otherwise as Add. */
+VmStatus zorsSqr_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsSqr_64f_A53(const double* src, double* dst, int len);
+
+/* Div: src1 / src2. A24 and A53 are the IEEE quotient; so are the other classes where the divisor is zero,
+ * subnormal, near an end of the range, infinite or NaN. In A26 and A50 the last bits of a quotient depend on the
+ * other divisors among its 16 neighbours.
+ * StatusSingularity: a zero divisor, also in 0/0. Overflow and underflow give no status. */
+VmStatus zorsDiv_32f_A11(const float* src1, const float* src2, float* dst, int len);
+VmStatus zorsDiv_32f_A21(const float* src1, const float* src2, float* dst, int len);
+VmStatus zorsDiv_32f_A24(const float* src1, const float* src2, float* dst, int len);
+VmStatus zorsDiv_64f_A26(const double* src1, const double* src2, double* dst, int len);
+VmStatus zorsDiv_64f_A50(const double* src1, const double* src2, double* dst, int len);
+VmStatus zorsDiv_64f_A53(const double* src1, const double* src2, double* dst, int len);
+
+/* Abs: |x|. */
+VmStatus zorsAbs_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsAbs_64f_A53(const double* src, double* dst, int len);
+
+/* ---- Complex arithmetic ------------------------------------------------------------------------------------------ */
+
+/* Conj: the complex conjugate. */
+VmStatus zorsConj_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsConj_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Abs: the modulus. */
+VmStatus zorsAbs_32fc_A11(const Complex32f* src, float* dst, int len);
+VmStatus zorsAbs_32fc_A21(const Complex32f* src, float* dst, int len);
+VmStatus zorsAbs_32fc_A24(const Complex32f* src, float* dst, int len);
+VmStatus zorsAbs_64fc_A26(const Complex64f* src, double* dst, int len);
+VmStatus zorsAbs_64fc_A50(const Complex64f* src, double* dst, int len);
+VmStatus zorsAbs_64fc_A53(const Complex64f* src, double* dst, int len);
+
+/* Arg: the argument, in [-pi, pi]. */
+VmStatus zorsArg_32fc_A11(const Complex32f* src, float* dst, int len);
+VmStatus zorsArg_32fc_A21(const Complex32f* src, float* dst, int len);
+VmStatus zorsArg_32fc_A24(const Complex32f* src, float* dst, int len);
+VmStatus zorsArg_64fc_A26(const Complex64f* src, double* dst, int len);
+VmStatus zorsArg_64fc_A50(const Complex64f* src, double* dst, int len);
+VmStatus zorsArg_64fc_A53(const Complex64f* src, double* dst, int len);
+
+/* Mul: src1 * src2. */
+VmStatus zorsMul_32fc_A11(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
+VmStatus zorsMul_32fc_A21(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
+VmStatus zorsMul_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
+VmStatus zorsMul_64fc_A26(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
+VmStatus zorsMul_64fc_A50(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
+VmStatus zorsMul_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
+
+/* MulByConj: src1 times the conjugate of src2. */
+VmStatus zorsMulByConj_32fc_A11(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
+VmStatus zorsMulByConj_32fc_A21(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
+VmStatus zorsMulByConj_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
+VmStatus zorsMulByConj_64fc_A26(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
+VmStatus zorsMulByConj_64fc_A50(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
+VmStatus zorsMulByConj_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
+
+/* Div: src1 / src2. */
+VmStatus zorsDiv_32fc_A11(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
+VmStatus zorsDiv_32fc_A21(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
+VmStatus zorsDiv_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
+VmStatus zorsDiv_64fc_A26(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
+VmStatus zorsDiv_64fc_A50(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
+VmStatus zorsDiv_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
+
+/* ---- Rounding ---------------------------------------------------------------------------------------------------- */
+
+/* Ceil: rounds up. */
+VmStatus zorsCeil_32f(const float* src, float* dst, int len);
+VmStatus zorsCeil_64f(const double* src, double* dst, int len);
+
+/* Floor: rounds down. */
+VmStatus zorsFloor_32f(const float* src, float* dst, int len);
+VmStatus zorsFloor_64f(const double* src, double* dst, int len);
+
+/* Trunc: rounds toward zero. */
+VmStatus zorsTrunc_32f(const float* src, float* dst, int len);
+VmStatus zorsTrunc_64f(const double* src, double* dst, int len);
+
+/* Round: rounds to nearest, halves away from zero. */
+VmStatus zorsRound_32f(const float* src, float* dst, int len);
+VmStatus zorsRound_64f(const double* src, double* dst, int len);
+
+/* Rint: rounds in the current direction. */
+VmStatus zorsRint_32f(const float* src, float* dst, int len);
+VmStatus zorsRint_64f(const double* src, double* dst, int len);
+
+/* NearbyInt: as Rint, without raising inexact. */
+VmStatus zorsNearbyInt_32f(const float* src, float* dst, int len);
+VmStatus zorsNearbyInt_64f(const double* src, double* dst, int len);
+
+/* Modf: the integral part (toward zero) and the fractional part, both exact and with the sign of x, whatever the
+ * caller's MXCSR. An infinity gives itself and a zero; a NaN gives two NaNs. */
+VmStatus zorsModf_32f(const float* src, float* dstInt, float* dstFrac, int len);
+VmStatus zorsModf_64f(const double* src, double* dstInt, double* dstFrac, int len);
+
+/* ---- Powers and roots -------------------------------------------------------------------------------------------- */
+
+/* Inv: 1 / x. */
+VmStatus zorsInv_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsInv_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsInv_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsInv_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsInv_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsInv_64f_A53(const double* src, double* dst, int len);
+
+/* Sqrt: the square root. */
+VmStatus zorsSqrt_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsSqrt_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsSqrt_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsSqrt_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsSqrt_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsSqrt_64f_A53(const double* src, double* dst, int len);
+
+/* InvSqrt: 1 / sqrt(x). */
+VmStatus zorsInvSqrt_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsInvSqrt_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsInvSqrt_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsInvSqrt_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsInvSqrt_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsInvSqrt_64f_A53(const double* src, double* dst, int len);
+
+/* Cbrt: the cube root. */
+VmStatus zorsCbrt_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsCbrt_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsCbrt_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsCbrt_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsCbrt_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsCbrt_64f_A53(const double* src, double* dst, int len);
+
+/* InvCbrt: 1 / cbrt(x). */
+VmStatus zorsInvCbrt_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsInvCbrt_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsInvCbrt_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsInvCbrt_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsInvCbrt_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsInvCbrt_64f_A53(const double* src, double* dst, int len);
+
+/* Pow2o3: x^(2/3). */
+VmStatus zorsPow2o3_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsPow2o3_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsPow2o3_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsPow2o3_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsPow2o3_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsPow2o3_64f_A53(const double* src, double* dst, int len);
+
+/* Pow3o2: x^(3/2). */
+VmStatus zorsPow3o2_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsPow3o2_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsPow3o2_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsPow3o2_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsPow3o2_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsPow3o2_64f_A53(const double* src, double* dst, int len);
+
+/* Pow: src1^src2. */
+VmStatus zorsPow_32f_A11(const float* src1, const float* src2, float* dst, int len);
+VmStatus zorsPow_32f_A21(const float* src1, const float* src2, float* dst, int len);
+VmStatus zorsPow_32f_A24(const float* src1, const float* src2, float* dst, int len);
+VmStatus zorsPow_64f_A26(const double* src1, const double* src2, double* dst, int len);
+VmStatus zorsPow_64f_A50(const double* src1, const double* src2, double* dst, int len);
+VmStatus zorsPow_64f_A53(const double* src1, const double* src2, double* dst, int len);
+
+/* Powx: src^value. */
+VmStatus zorsPowx_32f_A11(const float* src, float value, float* dst, int len);
+VmStatus zorsPowx_32f_A21(const float* src, float value, float* dst, int len);
+VmStatus zorsPowx_32f_A24(const float* src, float value, float* dst, int len);
+VmStatus zorsPowx_64f_A26(const double* src, double value, double* dst, int len);
+VmStatus zorsPowx_64f_A50(const double* src, double value, double* dst, int len);
+VmStatus zorsPowx_64f_A53(const double* src, double value, double* dst, int len);
+
+/* Hypot: sqrt(src1^2 + src2^2). */
+VmStatus zorsHypot_32f_A11(const float* src1, const float* src2, float* dst, int len);
+VmStatus zorsHypot_32f_A21(const float* src1, const float* src2, float* dst, int len);
+VmStatus zorsHypot_32f_A24(const float* src1, const float* src2, float* dst, int len);
+VmStatus zorsHypot_64f_A26(const double* src1, const double* src2, double* dst, int len);
+VmStatus zorsHypot_64f_A50(const double* src1, const double* src2, double* dst, int len);
+VmStatus zorsHypot_64f_A53(const double* src1, const double* src2, double* dst, int len);
+
+/* ---- Exponentials and logarithms --------------------------------------------------------------------------------- */
+
+/* Exp: e^x. e^-Inf = +0 and e^+Inf = +Inf, without a status. e^0 is exactly 1 only in A24 and A53.
+ * StatusOverflow: x above 88.72283 (binary32) or 709.78271 (binary64).
+ * StatusUnderflow: x below -87.33654 or -708.39642, where the result is subnormal or zero. */
+VmStatus zorsExp_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsExp_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsExp_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsExp_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsExp_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsExp_64f_A53(const double* src, double* dst, int len);
+
+/* Expm1: e^x - 1. */
+VmStatus zorsExpm1_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsExpm1_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsExpm1_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsExpm1_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsExpm1_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsExpm1_64f_A53(const double* src, double* dst, int len);
+
+/* Ln: the natural logarithm. */
+VmStatus zorsLn_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsLn_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsLn_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsLn_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsLn_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsLn_64f_A53(const double* src, double* dst, int len);
+
+/* Log10: the decimal logarithm. */
+VmStatus zorsLog10_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsLog10_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsLog10_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsLog10_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsLog10_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsLog10_64f_A53(const double* src, double* dst, int len);
+
+/* Log1p: ln(1 + x). */
+VmStatus zorsLog1p_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsLog1p_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsLog1p_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsLog1p_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsLog1p_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsLog1p_64f_A53(const double* src, double* dst, int len);
+
+/* ---- Trigonometric functions ------------------------------------------------------------------------------------- */
+
+/* Sin: the sine. */
+VmStatus zorsSin_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsSin_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsSin_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsSin_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsSin_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsSin_64f_A53(const double* src, double* dst, int len);
+
+/* Cos: the cosine. */
+VmStatus zorsCos_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsCos_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsCos_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsCos_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsCos_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsCos_64f_A53(const double* src, double* dst, int len);
+
+/* SinCos: the sine and the cosine. */
+VmStatus zorsSinCos_32f_A11(const float* src, float* dstSin, float* dstCos, int len);
+VmStatus zorsSinCos_32f_A21(const float* src, float* dstSin, float* dstCos, int len);
+VmStatus zorsSinCos_32f_A24(const float* src, float* dstSin, float* dstCos, int len);
+VmStatus zorsSinCos_64f_A26(const double* src, double* dstSin, double* dstCos, int len);
+VmStatus zorsSinCos_64f_A50(const double* src, double* dstSin, double* dstCos, int len);
+VmStatus zorsSinCos_64f_A53(const double* src, double* dstSin, double* dstCos, int len);
+
+/* Tan: the tangent. */
+VmStatus zorsTan_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsTan_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsTan_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsTan_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsTan_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsTan_64f_A53(const double* src, double* dst, int len);
+
+/* CIS: cos x + i sin x. */
+VmStatus zorsCIS_32fc_A11(const float* src, Complex32f* dst, int len);
+VmStatus zorsCIS_32fc_A21(const float* src, Complex32f* dst, int len);
+VmStatus zorsCIS_32fc_A24(const float* src, Complex32f* dst, int len);
+VmStatus zorsCIS_64fc_A26(const double* src, Complex64f* dst, int len);
+VmStatus zorsCIS_64fc_A50(const double* src, Complex64f* dst, int len);
+VmStatus zorsCIS_64fc_A53(const double* src, Complex64f* dst, int len);
+
+/* ---- Inverse trigonometric functions ----------------------------------------------------------------------------- */
+
+/* Asin: the arc sine. */
+VmStatus zorsAsin_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsAsin_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsAsin_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsAsin_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsAsin_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsAsin_64f_A53(const double* src, double* dst, int len);
+
+/* Acos: the arc cosine. */
+VmStatus zorsAcos_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsAcos_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsAcos_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsAcos_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsAcos_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsAcos_64f_A53(const double* src, double* dst, int len);
+
+/* Atan: the arc tangent. */
+VmStatus zorsAtan_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsAtan_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsAtan_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsAtan_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsAtan_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsAtan_64f_A53(const double* src, double* dst, int len);
+
+/* Atan2: the angle of the point (src2, src1). */
+VmStatus zorsAtan2_32f_A11(const float* src1, const float* src2, float* dst, int len);
+VmStatus zorsAtan2_32f_A21(const float* src1, const float* src2, float* dst, int len);
+VmStatus zorsAtan2_32f_A24(const float* src1, const float* src2, float* dst, int len);
+VmStatus zorsAtan2_64f_A26(const double* src1, const double* src2, double* dst, int len);
+VmStatus zorsAtan2_64f_A50(const double* src1, const double* src2, double* dst, int len);
+VmStatus zorsAtan2_64f_A53(const double* src1, const double* src2, double* dst, int len);
+
+/* ---- Hyperbolic functions ---------------------------------------------------------------------------------------- */
+
+/* Sinh: the hyperbolic sine. */
+VmStatus zorsSinh_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsSinh_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsSinh_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsSinh_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsSinh_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsSinh_64f_A53(const double* src, double* dst, int len);
+
+/* Cosh: the hyperbolic cosine. */
+VmStatus zorsCosh_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsCosh_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsCosh_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsCosh_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsCosh_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsCosh_64f_A53(const double* src, double* dst, int len);
+
+/* Tanh: the hyperbolic tangent. */
+VmStatus zorsTanh_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsTanh_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsTanh_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsTanh_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsTanh_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsTanh_64f_A53(const double* src, double* dst, int len);
+
+/* Asinh: the inverse hyperbolic sine. */
+VmStatus zorsAsinh_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsAsinh_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsAsinh_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsAsinh_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsAsinh_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsAsinh_64f_A53(const double* src, double* dst, int len);
+
+/* Acosh: the inverse hyperbolic cosine. */
+VmStatus zorsAcosh_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsAcosh_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsAcosh_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsAcosh_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsAcosh_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsAcosh_64f_A53(const double* src, double* dst, int len);
+
+/* Atanh: the inverse hyperbolic tangent. */
+VmStatus zorsAtanh_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsAtanh_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsAtanh_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsAtanh_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsAtanh_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsAtanh_64f_A53(const double* src, double* dst, int len);
+
+/* ---- Special functions ------------------------------------------------------------------------------------------- */
+
+/* Erf: the error function. */
+VmStatus zorsErf_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsErf_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsErf_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsErf_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsErf_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsErf_64f_A53(const double* src, double* dst, int len);
+
+/* Erfc: the complementary error function. */
+VmStatus zorsErfc_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsErfc_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsErfc_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsErfc_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsErfc_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsErfc_64f_A53(const double* src, double* dst, int len);
+
+/* CdfNorm: the standard normal distribution function. */
+VmStatus zorsCdfNorm_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsCdfNorm_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsCdfNorm_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsCdfNorm_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsCdfNorm_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsCdfNorm_64f_A53(const double* src, double* dst, int len);
+
+/* ErfInv: the inverse of Erf. */
+VmStatus zorsErfInv_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsErfInv_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsErfInv_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsErfInv_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsErfInv_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsErfInv_64f_A53(const double* src, double* dst, int len);
+
+/* ErfcInv: the inverse of Erfc. */
+VmStatus zorsErfcInv_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsErfcInv_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsErfcInv_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsErfcInv_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsErfcInv_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsErfcInv_64f_A53(const double* src, double* dst, int len);
+
+/* CdfNormInv: the inverse of CdfNorm. */
+VmStatus zorsCdfNormInv_32f_A11(const float* src, float* dst, int len);
+VmStatus zorsCdfNormInv_32f_A21(const float* src, float* dst, int len);
+VmStatus zorsCdfNormInv_32f_A24(const float* src, float* dst, int len);
+VmStatus zorsCdfNormInv_64f_A26(const double* src, double* dst, int len);
+VmStatus zorsCdfNormInv_64f_A50(const double* src, double* dst, int len);
+VmStatus zorsCdfNormInv_64f_A53(const double* src, double* dst, int len);
+
+/* ---- Complex elementary functions -------------------------------------------------------------------------------- */
+
+/* Sqrt: the principal square root. */
+VmStatus zorsSqrt_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsSqrt_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsSqrt_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsSqrt_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsSqrt_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsSqrt_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Exp: e^z. */
+VmStatus zorsExp_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsExp_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsExp_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsExp_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsExp_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsExp_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Ln: the principal natural logarithm. */
+VmStatus zorsLn_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsLn_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsLn_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsLn_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsLn_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsLn_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Log10: the principal decimal logarithm. */
+VmStatus zorsLog10_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsLog10_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsLog10_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsLog10_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsLog10_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsLog10_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Pow: src1^src2. */
+VmStatus zorsPow_32fc_A11(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
+VmStatus zorsPow_32fc_A21(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
+VmStatus zorsPow_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
+VmStatus zorsPow_64fc_A26(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
+VmStatus zorsPow_64fc_A50(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
+VmStatus zorsPow_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
+
+/* Powx: src^value. */
+VmStatus zorsPowx_32fc_A11(const Complex32f* src, Complex32f value, Complex32f* dst, int len);
+VmStatus zorsPowx_32fc_A21(const Complex32f* src, Complex32f value, Complex32f* dst, int len);
+VmStatus zorsPowx_32fc_A24(const Complex32f* src, Complex32f value, Complex32f* dst, int len);
+VmStatus zorsPowx_64fc_A26(const Complex64f* src, Complex64f value, Complex64f* dst, int len);
+VmStatus zorsPowx_64fc_A50(const Complex64f* src, Complex64f value, Complex64f* dst, int len);
+VmStatus zorsPowx_64fc_A53(const Complex64f* src, Complex64f value, Complex64f* dst, int len);
+
+/* Sin: the sine. */
+VmStatus zorsSin_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsSin_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsSin_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsSin_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsSin_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsSin_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Cos: the cosine. */
+VmStatus zorsCos_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsCos_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsCos_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsCos_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsCos_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsCos_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Tan: the tangent. */
+VmStatus zorsTan_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsTan_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsTan_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsTan_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsTan_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsTan_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Sinh: the hyperbolic sine. */
+VmStatus zorsSinh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsSinh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsSinh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsSinh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsSinh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsSinh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Cosh: the hyperbolic cosine. */
+VmStatus zorsCosh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsCosh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsCosh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsCosh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsCosh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsCosh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Tanh: the hyperbolic tangent. */
+VmStatus zorsTanh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsTanh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsTanh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsTanh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsTanh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsTanh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Asin: the arc sine. */
+VmStatus zorsAsin_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAsin_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAsin_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAsin_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsAsin_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsAsin_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Acos: the arc cosine. */
+VmStatus zorsAcos_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAcos_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAcos_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAcos_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsAcos_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsAcos_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Atan: the arc tangent. */
+VmStatus zorsAtan_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAtan_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAtan_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAtan_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsAtan_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsAtan_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Asinh: the inverse hyperbolic sine. */
+VmStatus zorsAsinh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAsinh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAsinh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAsinh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsAsinh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsAsinh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Acosh: the inverse hyperbolic cosine. */
+VmStatus zorsAcosh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAcosh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAcosh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAcosh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsAcosh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsAcosh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+/* Atanh: the inverse hyperbolic tangent. */
+VmStatus zorsAtanh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAtanh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAtanh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
+VmStatus zorsAtanh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsAtanh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
+VmStatus zorsAtanh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ZORVM_H */

@@ -1,0 +1,111 @@
+// The arrays of a call, read and written at any alignment, as elements or as vectors.
+#pragma once
+
+#include <array>
+
+#include "core/shapes.h"
+#include "simd/complex_vec.h"
+#include "zorvm.h"
+
+namespace zorvm {
+
+template <Real T>
+using ComplexOf = std::conditional_t<std::same_as<T, float>, Complex32f, Complex64f>;
+
+// The real type of an element, and the vector of N elements.
+template <class Element>
+using PartOf = std::conditional_t<std::same_as<Element, float> || std::same_as<Element, Complex32f>, float, double>;
+template <class Element, int N>
+using VectorOf = std::conditional_t<Real<Element>, Vec<PartOf<Element>, N>, ComplexVec<PartOf<Element>, N>>;
+
+// Value is an element or a vector of them.
+template <class Value, class Element>
+Value loadAs(const Element* from) {
+  if constexpr (std::same_as<Value, Element>) {
+    Element x;
+    std::memcpy(&x, static_cast<const void*>(from), sizeof x);
+    return x;
+  } else {
+    return Value::load(from);
+  }
+}
+
+template <class Value, class Element>
+void storeAs(Element* to, Value y) {
+  if constexpr (std::same_as<Value, Element>) {
+    std::memcpy(static_cast<void*>(to), &y, sizeof y);
+  } else {
+    static_assert(std::same_as<decltype(y), VectorOf<Element, sizeof y / sizeof(Element)>>);
+    y.store(to);
+  }
+}
+
+// Copies count < kLimit elements in pieces of constant size, which compile to plain moves.
+template <size_t kLimit, class Element>
+void copyFew(Element* to, const Element* from, size_t count) {
+  if constexpr (kLimit > 1) {
+    constexpr size_t kPiece = kLimit / 2;
+    const size_t taken = count & kPiece;
+    if (taken != 0) std::memcpy(static_cast<void*>(to), static_cast<const void*>(from), kPiece * sizeof(Element));
+    copyFew<kPiece>(to + taken, from + taken, count - taken);
+  }
+}
+
+template <class Source, size_t kSourceCount, class Destination, size_t kDestinationCount>
+struct Arrays {
+  using In = Source;
+  using Out = Destination;
+  static constexpr size_t kSources = kSourceCount;
+  static constexpr size_t kDestinations = kDestinationCount;
+
+  std::array<const In*, kSources> src;
+  std::array<Out*, kDestinations> dst;
+
+  bool anyNull() const { return !src.front() || !src.back() || !dst.front() || !dst.back(); }
+
+  // f(x...), with the element or the vector at index i of each source.
+  template <class Value, class Function>
+  auto apply(size_t i, Function f) const {
+    if constexpr (kSources == 1) {
+      return f(loadAs<Value>(src[0] + i));
+    } else {
+      return f(loadAs<Value>(src[0] + i), loadAs<Value>(src[1] + i));
+    }
+  }
+
+  template <class Value>
+  void store(size_t i, Value y) const {
+    static_assert(kDestinations == 1);
+    storeAs(dst[0] + i, y);
+  }
+
+  template <class Value>
+  void store(size_t i, Pair<Value> y) const {
+    storeAs(dst[0] + i, y.first);
+    storeAs(std::get<1>(dst) + i, y.second);
+  }
+
+  // Whether the destination starts inside a source, above its first byte, so that a store feeds a later load.
+  bool feedsBack(size_t count) const {
+    const auto startsInside = [&](const In* source) {
+      return reinterpret_cast<uintptr_t>(dst[0]) - reinterpret_cast<uintptr_t>(source) - 1 < count * sizeof(In);
+    };
+    return startsInside(src.front()) || startsInside(src.back());
+  }
+};
+
+// Room for kCount elements of each array.
+template <class A, size_t kCount>
+struct Scratch {
+  alignas(32) typename A::In src[A::kSources][kCount];
+  alignas(32) typename A::Out dst[A::kDestinations][kCount];
+
+  A arrays() {
+    A result;
+    for (size_t k = 0; k < A::kSources; ++k) result.src[k] = src[k];
+    for (size_t k = 0; k < A::kDestinations; ++k) result.dst[k] = dst[k];
+    return result;
+  }
+};
+
+}  // namespace zorvm

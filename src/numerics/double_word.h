@@ -1,0 +1,61 @@
+// Unevaluated sums of two numbers: splits and error-free additions. They are exact when rounding to nearest.
+#pragma once
+
+#include "numerics/bits.h"
+
+namespace zorvm {
+
+template <class V>
+struct HiLo {
+  V hi, lo;
+};
+
+template <class V>
+HiLo(V, V) -> HiLo<V>;
+
+// a + b and its rounding error, for |a| >= |b| (Dekker).
+template <class V>
+HiLo<V> fastTwoSum(V a, Like<V> b) {
+  const V sum = a + b;
+  return {sum, (a - sum) + b};
+}
+
+// a + b and its rounding error, for any magnitudes (Knuth).
+template <class V>
+HiLo<V> twoSum(V a, Like<V> b) {
+  const V sum = a + b;
+  const V minusB = a - sum;
+  return {sum, (b + minusB) + (a - (sum + minusB))};
+}
+
+// x cut after the bits of `mask`, and the rest.
+template <Floating V>
+HiLo<V> splitByMask(V x, BitsOf<LaneOf<V>> mask) {
+  const V hi = keepBits(x, mask);
+  return {hi, x - hi};
+}
+
+// Keeps 26 significant bits of a binary64, so that the product of a high part with either part of another is exact.
+inline constexpr uint64_t DekkerSplitMask = 0xFFFFFFFFF8000000;
+
+template <Floating V>
+HiLo<V> dekkerSplit(V x) {
+  return splitByMask(x, DekkerSplitMask);
+}
+
+// x rounded to s fewer bits, and the rest, for a splitter of 2^s + 1. The default halves a binary64.
+template <class V>
+HiLo<V> veltkampSplit(V x, LaneOf<V> splitter = 0x1p27 + 1) {
+  const V scaled = x * splitter;
+  const V hi = scaled - (scaled - x);
+  return {hi, x - hi};
+}
+
+// x rounded to the last place of `shifter`, which is much larger than |x|, and the rest.
+template <class V>
+HiLo<V> splitByShifter(V x, Like<V> shifter) {
+  const V hi = (x + shifter) - shifter;
+  return {hi, x - hi};
+}
+
+}  // namespace zorvm

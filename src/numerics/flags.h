@@ -1,0 +1,56 @@
+// Operations that exist for the IEEE flags they raise, protected from being folded or dropped at build time.
+#pragma once
+
+#include "numerics/bits.h"
+
+namespace zorvm {
+
+// x, with its value hidden from the compiler.
+template <Real T>
+T opaque(T x) {
+  asm volatile("" : "+x"(x));
+  return x;
+}
+
+inline long double opaque(long double x) {
+  asm volatile("" : "+t"(x));
+  return x;
+}
+
+// Makes the compiler carry out the computation of x, although nothing reads it.
+template <class T>
+void discard(T x) {
+  [[maybe_unused]] volatile T sink = x;
+}
+
+// A NaN made quiet, raising invalid if it was signalling; any other x times 1.
+template <Real T>
+T quiet(T x) {
+  return x * opaque(T(1));
+}
+
+// Each of these raises its flags in MXCSR and returns the operation's result, which a caller may deliver or ignore.
+// Overflow and underflow come with inexact, and their results follow the rounding mode.
+template <Real T = double>
+T raiseOverflow() {
+  return opaque(opaque(kLargest<T>) * kLargest<T>);
+}
+
+template <Real T = double>
+T raiseUnderflow() {
+  return opaque(opaque(kSmallestNormal<T>) * kSmallestNormal<T>);
+}
+
+// +Inf.
+template <Real T = double>
+T raiseDivideByZero() {
+  return opaque(T(1) / opaque(T(0)));
+}
+
+// The default NaN.
+template <Real T = double>
+T raiseInvalid() {
+  return opaque(opaque(T(0)) / opaque(T(0)));
+}
+
+}  // namespace zorvm

@@ -1,0 +1,35 @@
+// Horner's rule, each product and each sum rounded on its own.
+#pragma once
+
+#include <cstddef>
+
+namespace zorvm {
+
+// horner(x, c3, c2, c1, c0) = ((c3 * x + c2) * x + c1) * x + c0.
+template <class V, class Leading, class... Lower>
+V horner(V x, Leading leading, Lower... lower) {
+  V sum = leading;
+  ((sum = sum * x + lower), ...);
+  return sum;
+}
+
+// The same over every kStride-th entry of an array or a gathered row, from c[kLeading] up or down to c[kConstant]:
+// hornerOver<4, 0, 2>(x, c) = (c[4] * x + c[2]) * x + c[0].
+template <int kLeading, int kConstant, int kStride = 1, class V, class Coefficients>
+V hornerOver(V x, const Coefficients& c) {
+  static_assert((kLeading - kConstant) % kStride == 0);
+  if constexpr (kLeading == kConstant) {
+    return c[kConstant];
+  } else {
+    constexpr int kLinear = kLeading > kConstant ? kConstant + kStride : kConstant - kStride;
+    return hornerOver<kLeading, kLinear, kStride>(x, c) * x + c[kConstant];
+  }
+}
+
+// c[0] + c[1] x + c[2] x^2 + ..., by Horner's rule.
+template <class V, class T, std::size_t kCount>
+V polynomial(V x, const T (&c)[kCount]) {
+  return hornerOver<kCount - 1, 0>(x, c);
+}
+
+}  // namespace zorvm

@@ -1,0 +1,90 @@
+#include "support/bounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+namespace zorvm::test {
+namespace {
+
+// The largest error measured by tools/accuracy plus a small margin, in ulp, for each class in rising order.
+const std::map<std::string, std::vector<Bound>> kBounds = {
+    // Real arithmetic
+    {"Add_32f", {{0.501}}},
+    {"Add_64f", {{0.501}}},
+    {"Add_32fc", {{0.501}}},
+    {"Add_64fc", {{0.501}}},
+    {"Sub_32f", {{0.501}}},
+    {"Sub_64f", {{0.501}}},
+    {"Sub_32fc", {{0.501}}},
+    {"Sub_64fc", {{0.501}}},
+    {"Mul_32f", {{0.501}}},
+    {"Mul_64f", {{0.501}}},
+    {"Sqr_32f", {{0.501}}},
+    {"Sqr_64f", {{0.501}}},
+    {"Div_32f", {{6200}, {5}, {0.501}}},
+    {"Div_64f", {{7}, {7}, {0.501}}},
+
+    // Rounding and signs
+    {"Modf_32f", {{0}}},
+    {"Modf_64f", {{0}}},
+
+    // Complex arithmetic
+
+    // Square roots and reciprocals
+
+    // Cube roots
+
+    // Powers
+
+    // Exponentials
+    {"Exp_32f", {{1300}, {3.2}, {0.58}}},
+    {"Exp_64f", {{6e7}, {2.8}, {0.54}}},
+
+    // Logarithms
+
+    // Trigonometric functions
+
+    // Arc tangents
+
+    // Arc sines and cosines
+
+    // Hyperbolic functions
+
+    // Inverse hyperbolic functions
+
+    // Error functions
+
+    // Inverse error functions
+
+    // Complex square root, exponential and logarithm
+
+    // Complex functions in extended precision
+
+};
+
+}  // namespace
+
+Bound boundOf(const Function& function) {
+  const auto row = kBounds.find(function.familyAndType());
+  if (row == kBounds.end()) throw std::logic_error(function.name + " has no bound");
+  if (row->second.size() == 1) return row->second[0];
+  const int bits = function.accuracyClass();
+  return row->second.at(bits == 11 || bits == 26 ? 0 : bits == 21 || bits == 50 ? 1 : 2);
+}
+
+double classLimit(const Function& function) {
+  return std::ldexp(1.0, (function.binary32 ? 24 : 53) - function.accuracyClass());
+}
+
+double ulpsBetween(const Function& function, double y, long double exact, long double scale) {
+  if (std::isnan(y) || std::isnan(exact)) return std::isnan(y) && std::isnan(exact) ? 0 : INFINITY;
+  const int largestExponent = function.binary32 ? 127 : 1023;
+  const long double beyond = function.binary32 ? 0x1p128L : 0x1p1024L;
+  const long double distance = std::clamp<long double>(y, -beyond, beyond) - std::clamp(exact, -beyond, beyond);
+  const int exponent = std::clamp(std::ilogb(scale), 1 - largestExponent, largestExponent);
+  return static_cast<double>(std::abs(std::ldexp(distance, (function.binary32 ? 23 : 52) - exponent)));
+}
+
+}  // namespace zorvm::test
