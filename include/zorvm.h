@@ -101,13 +101,13 @@ VmStatus zorsDiv_64f_A26(const double* src1, const double* src2, double* dst, in
 VmStatus zorsDiv_64f_A50(const double* src1, const double* src2, double* dst, int len);
 VmStatus zorsDiv_64f_A53(const double* src1, const double* src2, double* dst, int len);
 
-/* Abs: |x|. */
+/* Abs: |x|, as x times +1 or -1: a NaN is made quiet and keeps its sign, and the flushing modes apply. */
 VmStatus zorsAbs_32f_A24(const float* src, float* dst, int len);
 VmStatus zorsAbs_64f_A53(const double* src, double* dst, int len);
 
 /* ---- Complex arithmetic ------------------------------------------------------------------------------------------ */
 
-/* Conj: the complex conjugate. */
+/* Conj: the complex conjugate. It only inverts a sign bit: no NaN is made quiet and no flag is raised. */
 VmStatus zorsConj_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsConj_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
@@ -153,7 +153,8 @@ VmStatus zorsDiv_64fc_A53(const Complex64f* src1, const Complex64f* src2, Comple
 
 /* ---- Rounding ---------------------------------------------------------------------------------------------------- */
 
-/* Ceil: rounds up. */
+/* Ceil: rounds up, whatever the rounding mode. Like the next four, it keeps the sign of x in a zero result and
+ * raises inexact if it changes x. */
 VmStatus zorsCeil_32f(const float* src, float* dst, int len);
 VmStatus zorsCeil_64f(const double* src, double* dst, int len);
 
@@ -165,7 +166,7 @@ VmStatus zorsFloor_64f(const double* src, double* dst, int len);
 VmStatus zorsTrunc_32f(const float* src, float* dst, int len);
 VmStatus zorsTrunc_64f(const double* src, double* dst, int len);
 
-/* Round: rounds to nearest, halves away from zero. */
+/* Round: rounds to nearest, halves away from zero, whatever the rounding mode. */
 VmStatus zorsRound_32f(const float* src, float* dst, int len);
 VmStatus zorsRound_64f(const double* src, double* dst, int len);
 

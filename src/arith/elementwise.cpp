@@ -6,8 +6,7 @@ namespace zorvm {
 namespace {
 
 template <Real T>
-struct OneOperation : MapKernel {
-  static constexpr int kLanes = 2 * kRegisterLanes<T>;
+struct OneOperation : TwoRegisterMap<T> {
   static constexpr bool kAllowsOverlap = true;
 };
 

@@ -1,4 +1,4 @@
-// What a kernel is: a struct of mathematics that derives from one of the four shapes below, overrides the settings in
+// What a kernel is: a struct of mathematics that derives from one of the shapes below, overrides the settings in
 // which it differs, and supplies some of these members. `x...` is one argument for each source array.
 //
 //   fast(x...)        The vector path, on Vec or ComplexVec of kLanes lanes. Returns the results (a Pair of them for
@@ -15,6 +15,7 @@
 #pragma once
 
 #include "core/guards.h"
+#include "simd/vec.h"
 
 namespace zorvm {
 
@@ -60,6 +61,12 @@ struct MapKernel {
   static constexpr bool kSignals = false;
   // Whether partly overlapping arrays must give the results of an ascending loop over single elements.
   static constexpr bool kAllowsOverlap = false;
+};
+
+// For a formula of so few instructions that the loop's own would show.
+template <Real T>
+struct TwoRegisterMap : MapKernel {
+  static constexpr int kLanes = 2 * kRegisterLanes<T>;
 };
 
 // Flagged lanes through `element`, their statuses signalled; the other lanes keep their fast results.

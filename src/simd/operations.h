@@ -27,11 +27,6 @@ V onRegisters(Operation operation, V a, V b) {
   }
 }
 
-template <int kMode, Floating V>
-V roundLanes(V x) {
-  return onRegisters([](auto a) { return round<kMode>(a); }, x);
-}
-
 }  // namespace simd
 
 // ---- Arithmetic ----
@@ -85,26 +80,30 @@ V rsqrtEstimate(V x) {
   return simd::onRegisters([](auto a) { return simd::rsqrtEstimate(a); }, x);
 }
 
-// ---- Rounding to integral values, whatever the caller's rounding mode and without raising inexact ----
+// ---- Rounding to integral values ----
 
+enum class Rounding {
+  kNearest = _MM_FROUND_TO_NEAREST_INT,
+  kDown = _MM_FROUND_TO_NEG_INF,
+  kUp = _MM_FROUND_TO_POS_INF,
+  kTowardZero = _MM_FROUND_TO_ZERO,
+  kCurrent = _MM_FROUND_CUR_DIRECTION,
+};
+
+template <Rounding kDirection, Floating V>
+V roundRaisingInexact(V x) {
+  return simd::onRegisters([](auto a) { return simd::round<static_cast<int>(kDirection)>(a); }, x);
+}
+
+template <Rounding kDirection, Floating V>
+V roundQuietly(V x) {
+  return simd::onRegisters([](auto a) { return simd::round<static_cast<int>(kDirection) | _MM_FROUND_NO_EXC>(a); }, x);
+}
+
+// Ties to even, whatever the caller's mode.
 template <Floating V>
 V roundToNearest(V x) {
-  return simd::roundLanes<_MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC>(x);
-}
-
-template <Floating V>
-V roundTowardZero(V x) {
-  return simd::roundLanes<_MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC>(x);
-}
-
-template <Floating V>
-V roundDown(V x) {
-  return simd::roundLanes<_MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC>(x);
-}
-
-template <Floating V>
-V roundUp(V x) {
-  return simd::roundLanes<_MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC>(x);
+  return roundQuietly<Rounding::kNearest>(x);
 }
 
 // ---- Comparisons beyond the operators ----

@@ -27,6 +27,22 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     {"Div_64f", {{7}, {7}, {0.501}}},
 
     // Rounding and signs
+    {"Abs_32f", {{0}}},
+    {"Abs_64f", {{0}}},
+    {"Conj_32fc", {{0}}},
+    {"Conj_64fc", {{0}}},
+    {"Ceil_32f", {{0}}},
+    {"Ceil_64f", {{0}}},
+    {"Floor_32f", {{0}}},
+    {"Floor_64f", {{0}}},
+    {"Trunc_32f", {{0}}},
+    {"Trunc_64f", {{0}}},
+    {"Round_32f", {{0}}},
+    {"Round_64f", {{0}}},
+    {"Rint_32f", {{0}}},
+    {"Rint_64f", {{0}}},
+    {"NearbyInt_32f", {{0}}},
+    {"NearbyInt_64f", {{0}}},
     {"Modf_32f", {{0}}},
     {"Modf_64f", {{0}}},
 
