@@ -185,7 +185,9 @@ VmStatus zorsModf_64f(const double* src, double* dstInt, double* dstFrac, int le
 
 /* ---- Powers and roots -------------------------------------------------------------------------------------------- */
 
-/* Inv: 1 / x. */
+/* Inv: 1 / x. A24 and A53 are the IEEE quotient; so are the other classes where x is zero, subnormal, near an end of
+ * the range, infinite or NaN. In A26 and A50 the last bits of a result depend on the others among its 16 neighbours.
+ * StatusSingularity: x is zero. Overflow and underflow give no status. */
 VmStatus zorsInv_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsInv_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsInv_32f_A24(const float* src, float* dst, int len);
@@ -193,7 +195,9 @@ VmStatus zorsInv_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsInv_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsInv_64f_A53(const double* src, double* dst, int len);
 
-/* Sqrt: the square root. */
+/* Sqrt: the square root. sqrt(-0) = -0. No class is correctly rounded, and the lower ones may miss the root of a
+ * perfect square.
+ * StatusDomain: x below zero, -Inf included; the result is NaN. */
 VmStatus zorsSqrt_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsSqrt_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsSqrt_32f_A24(const float* src, float* dst, int len);
@@ -201,7 +205,11 @@ VmStatus zorsSqrt_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsSqrt_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsSqrt_64f_A53(const double* src, double* dst, int len);
 
-/* InvSqrt: 1 / sqrt(x). */
+/* InvSqrt: 1 / sqrt(x), computed in the default environment whatever the caller's. +Inf gives +0.
+ * StatusSingularity: x is zero; the result is the infinity of its sign.
+ * StatusDomain: x below zero, -Inf included; the result is NaN.
+ * Neither comes with a flag that can be relied on. InvSqrt_32f_A24 works in blocks of 8: within one, StatusDomain wins
+ * wherever it stands, and an element that is not a positive normal number may change the last bit of the others. */
 VmStatus zorsInvSqrt_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsInvSqrt_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsInvSqrt_32f_A24(const float* src, float* dst, int len);
@@ -233,7 +241,10 @@ VmStatus zorsPow2o3_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsPow2o3_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsPow2o3_64f_A53(const double* src, double* dst, int len);
 
-/* Pow3o2: x^(3/2). */
+/* Pow3o2: x^(3/2), computed in the default environment whatever the caller's. -0 gives -0 in A11 and A26; in the
+ * other classes it gives a zero whose sign depends on its place in the array and on its neighbours.
+ * StatusDomain, without a flag that can be relied on: x below zero, -Inf included; the result is NaN.
+ * Overflow and underflow give no status. */
 VmStatus zorsPow3o2_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsPow3o2_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsPow3o2_32f_A24(const float* src, float* dst, int len);
@@ -257,7 +268,9 @@ VmStatus zorsPowx_64f_A26(const double* src, double value, double* dst, int len)
 VmStatus zorsPowx_64f_A50(const double* src, double value, double* dst, int len);
 VmStatus zorsPowx_64f_A53(const double* src, double value, double* dst, int len);
 
-/* Hypot: sqrt(src1^2 + src2^2). */
+/* Hypot: sqrt(src1^2 + src2^2), without overflow or underflow in the squares. An infinite operand gives +Inf even if
+ * the other is NaN. Results between about 2^-33 and 2^33 are much the fastest.
+ * No warnings, not even where the result overflows or underflows. */
 VmStatus zorsHypot_32f_A11(const float* src1, const float* src2, float* dst, int len);
 VmStatus zorsHypot_32f_A21(const float* src1, const float* src2, float* dst, int len);
 VmStatus zorsHypot_32f_A24(const float* src1, const float* src2, float* dst, int len);

@@ -1,7 +1,6 @@
 // Real division. Every class gives the IEEE quotient in its flagged lanes.
 #include "core/kernel.h"
-#include "numerics/batched_reciprocal.h"
-#include "numerics/bits.h"
+#include "numerics/reciprocal.h"
 
 namespace zorvm {
 namespace {
@@ -32,30 +31,19 @@ struct DivA11 : DivByEstimate {
 
 // The same after one Newton step. Largest error 4 ulp.
 struct DivA21 : DivByEstimate {
-  static F32x8 fast(F32x8 a, F32x8 b) {
-    const auto r = reciprocalEstimate(b);
-    return a * ((r + r) - (b * r) * r);
-  }
+  static F32x8 fast(F32x8 a, F32x8 b) { return a * refinedReciprocalEstimate(b); }
 };
 
-// With b = m * 2^e and 1 <= |m| < 2, a / b = a * (2^-e / m). Sixteen m share one division; each is finite whatever b
-// is, so a flagged divisor does not disturb its batch. Largest error 6.1 ulp.
+// a times 1/b, where sixteen divisors share one vector division. Largest error 6.1 ulp.
 struct DivBatched : DivLanes<double> {
   static constexpr int kLanes = 16;
   static constexpr bool kCoupledLanes = true;
   static constexpr Tail kTail = Tail::kSingly;
 
-  // From 2^1022 up the reciprocal is subnormal, which costs one bit at most unless it is flushed.
-  uint32_t largestHighWord = highWord(flushesSubnormals() ? 0x1p1021 : 0x1p1023) - 1;
+  WideBatchedReciprocal reciprocal{};
 
-  auto flagged(F64x16, F64x16 b) const {
-    return outside(highWord(b) & 0x7FFFFFFF, highWord(0x1p-1021), largestHighWord);
-  }
-
-  static F64x16 fast(F64x16 a, F64x16 b) {
-    const auto m = orBits(keepBits(b, ~Format<double>::kExponentMask), 1.0);
-    return a * (reciprocalBinade(b) * BatchedReciprocal_64f(m));
-  }
+  auto flagged(F64x16, F64x16 b) const { return reciprocal.cannotServe(b); }
+  F64x16 fast(F64x16 a, F64x16 b) const { return a * reciprocal(b); }
 };
 
 }  // namespace

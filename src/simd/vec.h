@@ -99,14 +99,16 @@ Vec<To, N> reinterpret(Vec<T, N> v) {
 
 namespace simd {
 
+// The members are mutable for the sake of GCC 12, which otherwise keeps a const local on the stack, and copies it in
+// pieces, if a call returns it through memory: a wide vector, or a struct of several.
 template <class T, int N>
 struct OneRegister {
-  typename RegisterOf<T, N>::Type reg;
+  mutable typename RegisterOf<T, N>::Type reg;
 };
 
 template <class T, int N>
 struct TwoHalves {
-  Vec<T, N / 2> lo, hi;
+  mutable Vec<T, N / 2> lo, hi;
 };
 
 // Applies an operation on registers to every register of its vector operands.

@@ -48,7 +48,17 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
 
     // Complex arithmetic
 
-    // Square roots and reciprocals
+    // Square roots and reciprocals, with room for the estimates of other processors
+    {"Inv_32f", {{6200}, {4.1}, {0.501}}},
+    {"Inv_64f", {{5}, {5}, {0.501}}},
+    {"Sqrt_32f", {{6200}, {4.6}, {0.86}}},
+    {"Sqrt_64f", {{3e5}, {2.6}, {0.54}}},
+    {"InvSqrt_32f", {{6200}, {5.4}, {0.99}}},
+    {"InvSqrt_64f", {{1.6}, {1.6}, {0.51}}},
+    {"Pow3o2_32f", {{18}, {1.7}, {0.91}}},
+    {"Pow3o2_64f", {{8}, {1.4}, {0.77}}},
+    {"Hypot_32f", {{1.6}, {1.6}, {0.67}}},
+    {"Hypot_64f", {{1.2e6}, {2.7}, {0.94}}},
 
     // Cube roots
 
