@@ -474,7 +474,9 @@ VmStatus zorsCdfNorm_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsCdfNorm_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsCdfNorm_64f_A53(const double* src, double* dst, int len);
 
-/* ErfInv: the inverse of Erf. */
+/* ErfInv: the inverse of Erf, on (-1, 1). Zeros keep their signs, and subnormal results have no status.
+ * StatusSingularity: x = +-1, which gives +-Inf.
+ * StatusDomain: |x| > 1, which gives NaN. */
 VmStatus zorsErfInv_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsErfInv_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsErfInv_32f_A24(const float* src, float* dst, int len);
@@ -482,7 +484,9 @@ VmStatus zorsErfInv_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsErfInv_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsErfInv_64f_A53(const double* src, double* dst, int len);
 
-/* ErfcInv: the inverse of Erfc. */
+/* ErfcInv: the inverse of Erfc, on (0, 2). 1 gives +0. Subnormal arguments count even under denormals-are-zero.
+ * StatusSingularity: x = +-0, which gives +Inf, and x = 2, which gives -Inf.
+ * StatusDomain: x < 0 or x > 2, which gives NaN. */
 VmStatus zorsErfcInv_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsErfcInv_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsErfcInv_32f_A24(const float* src, float* dst, int len);
@@ -490,7 +494,9 @@ VmStatus zorsErfcInv_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsErfcInv_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsErfcInv_64f_A53(const double* src, double* dst, int len);
 
-/* CdfNormInv: the inverse of CdfNorm. */
+/* CdfNormInv: the inverse of CdfNorm, on (0, 1). Subnormal arguments count even under denormals-are-zero.
+ * StatusSingularity: x = +-0, which gives -Inf, and x = 1, which gives +Inf.
+ * StatusDomain: x < 0 or x > 1, which gives NaN. */
 VmStatus zorsCdfNormInv_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsCdfNormInv_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsCdfNormInv_32f_A24(const float* src, float* dst, int len);

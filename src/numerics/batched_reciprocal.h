@@ -15,10 +15,10 @@ inline F64x16 BatchedReciprocal_64f(F64x16 m) {
   return join(join(r * (p23 * m1), r * (p23 * m0)), join(r * (p01 * m3), r * (p01 * m2)));
 }
 
-// 2^-e for |x| in [2^e, 2^(e + 1)), e < 1023. Complementing the exponent field gives 2^(1 - e).
-template <int N>
-Vec<double, N> reciprocalBinade(Vec<double, N> x) {
-  return xorBits(keepBits(x, Format<double>::kExponentMask), kInfinity<double>) * 0.5;
+// 2^-e for |x| in [2^e, 2^(e + 1)), below the last binade. Complementing the exponent field gives 2^(1 - e).
+template <Real T, int N>
+Vec<T, N> reciprocalBinade(Vec<T, N> x) {
+  return xorBits(keepBits(x, Format<T>::kExponentMask), kInfinity<T>) * T(0.5);
 }
 
 }  // namespace zorvm

@@ -51,6 +51,14 @@ HiLo<V> veltkampSplit(V x, LaneOf<V> splitter = 0x1p27 + 1) {
   return {hi, x - hi};
 }
 
+// A binary64 rounded to at most 17 bits, and the rest.
+template <class V>
+HiLo<V> shortSplit(V x) {
+  constexpr double kSplitter = 0x1.8p36;
+  const V hi = x * (kSplitter + 1) - x * kSplitter;
+  return {hi, x - hi};
+}
+
 // x rounded to the last place of `shifter`, which is much larger than |x|, and the rest.
 template <class V>
 HiLo<V> splitByShifter(V x, Like<V> shifter) {

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "support/oracle/complex_oracle.h"
+#include "support/oracle/erfc_inverse.h"
 #include "support/oracle/mpfr_number.h"
 #include "support/oracle/oracle.h"
 
@@ -46,6 +47,31 @@ Exact cdfNorm(const Point& p) {
   mpfr_d_div(y, -p[0], y, MPFR_RNDN);
   boundedErfc(y, y, MPFR_RNDN);
   return {y.rounded() / 2};
+}
+
+// These three take a double or an mpreal.
+template <class Number>
+Number erfInv(const Number& x) {
+  using std::log1p;
+  return x < 0 ? -erfcInvOfExp(log1p(x)) : erfcInvOfExp(log1p(-x));
+}
+
+template <class Number>
+Number erfcInv(const Number& y) {
+  using std::log;
+  return y > 1 ? -erfcInvOfExp(log(2 - y)) : erfcInvOfExp(log(y));
+}
+
+template <class Number>
+Number cdfNormInv(const Number& p) {
+  using std::sqrt;
+  const Number x = erfcInv(2 * p);
+  return p < 0.5 ? -sqrt(2 * x * x) : sqrt(2 * x * x);  // -sqrt(2) x, in the precision of x
+}
+
+template <mpfr::mpreal (*kFunction)(const mpfr::mpreal&)>
+Exact onMpreal(const Point& p) {
+  return {kFunction(mpfr::mpreal(p[0], MpfrNumber::kPrecision)).toLDouble()};
 }
 
 struct RealOracles {
@@ -109,6 +135,9 @@ const std::map<std::string, RealOracles> kRealOracles = {
     {"Erf", {unary<mpfr_erf>, QUICK(std::erf(x))}},
     {"Erfc", {unary<boundedErfc>, QUICK(std::erfc(x))}},
     {"CdfNorm", {cdfNorm, QUICK(std::erfc(-x / std::numbers::sqrt2) / 2)}},
+    {"ErfInv", {onMpreal<erfInv>, QUICK(erfInv(x))}},
+    {"ErfcInv", {onMpreal<erfcInv>, QUICK(erfcInv(x))}},
+    {"CdfNormInv", {onMpreal<cdfNormInv>, QUICK(cdfNormInv(x))}},
 };
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "support/cases/cases.h"
+
+namespace zorvm::test {
+namespace {
+
+Case pole(double x, double infinity) { return {{x}, {infinity}, StatusSingularity, kDivideByZero, kInvalid}; }
+Case outsideDomain(double x) { return {{x}, {kDefaultNaN}, StatusDomain, kInvalid, kOverflow | kUnderflow}; }
+
+TEST(ErfInverses, PassNaNsOnWithoutAStatus) {
+  expectCases("(Erf|Erfc|CdfNorm)Inv_", {{{kNaN}, {kNaN}, StatusOk, 0, kInvalid},
+                                         {{-kNaN}, {-kNaN}},
+                                         {{kSignallingNaN}, {kQuietedNaN}, StatusOk, kInvalid}});
+}
+
+TEST(ErfInverses, ZerosPolesAndDomains) {
+  expectCases("ErfInv_", {{{0}, {0}}, {{-0.0}, {-0.0}}, pole(1, kInf), pole(-1, -kInf), outsideDomain(-2)});
+  expectCases("ErfcInv_", {{{1}, {0}}, pole(0, kInf), pole(-0.0, kInf), pole(2, -kInf)});
+  expectCases("CdfNormInv_", {{{0.5}, {0}}, pole(0, -kInf), pole(-0.0, -kInf), pole(1, kInf)});
+
+  expectCases("(Erf|Erfc|CdfNorm)Inv_", {outsideDomain(kInf), outsideDomain(-kInf), outsideDomain(0x1p127)});
+  expectCases("(Erf|CdfNorm)Inv_32f", {outsideDomain(1 + 0x1p-23)});
+  expectCases("(Erf|CdfNorm)Inv_64f", {outsideDomain(1 + 0x1p-52)});
+  expectCases("ErfcInv_32f", {outsideDomain(2 + 0x1p-22)});
+  expectCases("ErfcInv_64f", {outsideDomain(2 + 0x1p-51)});
+  expectCases("(Erfc|CdfNorm)Inv_32f", {outsideDomain(-0x1p-149)}, kDenormalsAreZero);
+  expectCases("(Erfc|CdfNorm)Inv_64f", {outsideDomain(-0x1p-1074)}, kDenormalsAreZero);
+}
+
+// These arguments read pinned rows, the first and the last among them.
+TEST(ErfInverses, KnownResultsOfEachClass) {
+  struct Known {
+    std::string familyAndType;
+    double x;
+    std::array<double, 3> byClass;
+  };
+  const Known known[] = {
+      {"ErfInv_32f", 0x3C23D70A_f32, {0x3C1134E7_f32, 0x3C113406_f32, 0x3C113406_f32}},
+      {"ErfInv_32f", 0x1p-24, {5.28215516e-08, 0x3362DFC5_f32, 0x3362DFC5_f32}},
+      {"ErfInv_32f", -0.5, {0xBEF42CD6_f32, 0xBEF430FC_f32, 0xBEF430FE_f32}},
+      {"ErfInv_32f", 1 - 0x1p-24, {0x40754755_f32, 0x407547CA_f32, 0x407547CB_f32}},
+      {"ErfInv_64f", 0x1.00001p-53, {0x3C9C5BFA56F18218_f64, 0x3C9C5BFA57747886_f64, 0x3C9C5BFA57747886_f64}},
+      {"ErfInv_64f", 1 - 0x1p-53, {5.8635847465908135, 5.8635847487551676, 5.8635847487551676}},
+      {"ErfcInv_32f", 1.5, {0xBEF42CD6_f32, 0xBEF430FC_f32, 0xBEF430FE_f32}},
+      {"CdfNormInv_32f", 0x1p-25, {0xC0AD702C_f32, 0xC0AD7081_f32, 0xC0AD7081_f32}},
+  };
+  for (const auto& [familyAndType, x, byClass] : known) {
+    const std::vector<Function> classes = functionsMatching(familyAndType);
+    for (std::size_t k = 0; k < byClass.size(); ++k) expectCases(classes.at(k).name, {{{x}, {byClass[k]}}});
+  }
+  expectCases("CdfNormInv_64f_A26", {{{0x1p-54}, {-8.292361072752733}}});
+}
+
+TEST(ErfInv, RoundsTinyResultsOnceInEveryClass) {
+  expectCases("ErfInv_32f",
+              {{{0x337FFFFF_f32}, {0x3362DFC4_f32}}, {{0x1p-126}, {0x00716FE2_f32}}, {{-0x1p-149}, {-0x1p-149}}});
+  for (const unsigned modes : {0U, kFlushToZero}) {
+    expectCases("ErfInv_64f",
+                {{{0x3CA00000FFFFFFFF_f64}, {0x3C9C5BFA57747884_f64}},
+                 {{1e-302}, {0x01384F4C0F50235B_f64}},
+                 {{0x1p-1022}, {0x000E2DFC48DA77B5_f64}, StatusOk, kUnderflow},
+                 {{-0x1p-1074}, {-0x1p-1074}, StatusOk, kUnderflow}},
+                modes);
+  }
+}
+
+TEST(ErfInv, RoundsFromTheSubnormalsUpToTheSmallestNormalNumber) {
+  constexpr double x = 0x00120DD750429B6B_f64;
+  expectCases("ErfInv_64f", {{{x}, {about(0x1p-1022L)}}}, kUpward);
+  expectCases("ErfInv_64f", {{{-x}, {about(-0x1p-1022L)}}}, kDownward);
+}
+
+TEST(InverseTail, ServesEveryClassFromTheTablesDown) {
+  expectCases("ErfcInv_32f", {{{0x337FFFFF_f32}, {0x407547CB_f32}}, {{0x1p-126}, {0x41131CE0_f32}}});
+  expectCases("ErfcInv_64f", {{{0x1.FFFFFFFFFFFFFp-54}, {5.8635847487551676}}});
+  expectCases("CdfNormInv_32f", {{{0x32FFFFFF_f32}, {0xC0AD7081_f32}}, {{0x1p-126}, {0xC14F3302_f32}}});
+  expectCases("CdfNormInv_64f", {{{0x1.FFFFFFFFFFFFFp-55}, {-8.292361075813595}}, {{0x1p-1022}, {-37.5193793471445}}});
+}
+
+TEST(InverseTail, ReadsSubnormalsUnderDenormalsAreZero) {
+  for (const unsigned modes : {0U, kDenormalsAreZero, kDenormalsAreZero | kDownward}) {
+    expectCases("ErfcInv_32f", {{{0x1p-149}, {about(10.0198345L)}}}, modes);
+    expectCases("CdfNormInv_32f", {{{0x1p-149}, {about(-14.1214266L)}}}, modes);
+    expectCases("ErfcInv_64f", {{{0x1p-1074}, {about(27.21329321081295)}}}, modes);
+    expectCases("CdfNormInv_64f", {{{0x1p-1074}, {about(-38.467405617144344)}}}, modes);
+  }
+}
+
+}  // namespace
+}  // namespace zorvm::test

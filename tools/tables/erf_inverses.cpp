@@ -1,0 +1,237 @@
+// The tables of ErfInv, ErfcInv and CdfNormInv. src/special/inverse_pieces.h says how they are read.
+#include "fit.h"
+#include "support/oracle/erfc_inverse.h"
+#include "table_file.h"
+
+namespace tables {
+namespace {
+
+// Enough for the last bit of the highest coefficients, and much faster than the default.
+constexpr int kSolvingPrecision = 200;
+
+Real erfcInvOfExp(const Real& lnY) { return zorvm::test::erfcInvOfExp(Real(lnY).setPrecision(kSolvingPrecision)); }
+
+// erfinv(1 - w) / (1 - w). Each value is needed for two tables.
+Real erfInvFactor(const Real& w) {
+  static std::map<Real, Real> values;
+  if (!values.contains(w)) values.emplace(w, erfcInvOfExp(log(w)) / (1 - w));
+  return values.at(w);
+}
+
+// {c0, c1, c2, ...} as {c0 lo, c1 lo, c2, ..., c0 hi, c1 hi}.
+Row withTwoPartHead(Row c, int c0Bits, int c1Bits) {
+  const Real c0Hi = roundToBits(c[0], c0Bits), c1Hi = roundToBits(c[1], c1Bits);
+  c[0] -= c0Hi;
+  c[1] -= c1Hi;
+  c.insert(c.end(), {c0Hi, c1Hi});
+  return c;
+}
+
+Row negated(Row row) {
+  for (Real& x : row) x = -x;
+  return row;
+}
+
+struct PieceTables {
+  std::string suffix;
+  int slices;                                                // of each binade of w
+  Row (*fit)(const RealFunction& f, const Real& halfWidth);  // the row for f on [-halfWidth, halfWidth]
+  std::map<int, Row> pinnedErfInv;
+  std::map<int, Row> pinnedCdfNormInv = {};
+};
+
+template <int kDegree>
+Row interpolant(const RealFunction& f, const Real& halfWidth) {
+  return chebyshevFit(f, -halfWidth, halfWidth, kDegree);
+}
+
+template <int kDegree, int kC0Bits, int kC1Bits>
+Row twoPartInterpolant(const RealFunction& f, const Real& halfWidth) {
+  return withTwoPartHead(interpolant<kDegree>(f, halfWidth), kC0Bits, kC1Bits);
+}
+
+template <int kDegree>
+Row binary32Minimax(const RealFunction& f, const Real& halfWidth) {
+  return relativeMinimaxFit(f, -halfWidth, halfWidth, std::vector(kDegree + 1, 24));
+}
+
+// The tables of one class for the three families.
+template <class T>
+void addPieces(Output& out, const PieceTables& tables) {
+  const int rows = std::numeric_limits<T>::digits * tables.slices;
+  const auto fitRow = [&](int j, const Real& scale) {
+    const Real halfWidth = Real(0.5) / tables.slices;
+    const Real middle = 2 - (2 * (j % tables.slices) + 1) * halfWidth;
+    const int exponent = -1 - j / tables.slices;
+    return tables.fit([&](const Real& t) { return scale * erfInvFactor(ldexp(middle + t, exponent)); }, halfWidth);
+  };
+  std::map<int, Row> erfInv = tables.pinnedErfInv;
+  for (int j = 0; j < rows; ++j) erfInv.emplace(j, fitRow(j, 1));
+
+  out.add<T>({
+      .name = "ErfInvPieceTable_" + tables.suffix,
+      .comment = "erfinv(1 - w) / (1 - w), on " + std::to_string(tables.slices) + " slices of each binade of w.",
+      .rows = rows,
+      .row = [&](int j) { return erfInv.at(j); },
+  });
+  out.add<T>({
+      .name = "ErfcInvPieceTable_" + tables.suffix,
+      .comment = "The same function negated.",
+      .rows = rows,
+      .row = [&](int j) { return negated(erfInv.at(j)); },
+  });
+  out.add<T>({
+      .name = "CdfNormInvPieceTable_" + tables.suffix,
+      .comment = "The same function times sqrt(2).",
+      .rows = rows,
+      .row = [&](int j) { return fitRow(j, sqrt(Real(2))); },
+      .pinned = tables.pinnedCdfNormInv,
+  });
+}
+
+const TableFile pieces32("special/tables/inverse_pieces_32f.h", [](Output& out) {
+  addPieces<float>(out, {
+                            .suffix = "32f_A11",
+                            .slices = 16,
+                            .fit = binary32Minimax<1>,
+                            .pinnedErfInv = {{0, {0.886311948, -0.00362704508}},
+                                             {15, {0.949106634, -0.150480509}},
+                                             {16, {0.956403196, -0.0815284923}},
+                                             {383, {3.82864356, -0.122733742}}},
+                            .pinnedCdfNormInv = {{0, {1.2534343, -0.00512941647}},
+                                                 {200, {3.74723816, -0.170467138}},
+                                                 {383, {5.41451931, -0.173571721}}},
+                        });
+  addPieces<float>(out, {
+                            .suffix = "32f_A21",
+                            .slices = 8,
+                            .fit = binary32Minimax<3>,
+                            .pinnedErfInv = {{0, {0.886453629, -0.00725821685, 0.058222048, -0.00200254866}},
+                                             {7, {0.94446677, -0.142561883, 0.122583635, -0.0683875084}},
+                                             {8, {0.958968163, -0.0837462321, 0.0361752622, -0.0114381248}},
+                                             {191, {3.82483602, -0.11920058, 0.0544385351, -0.033703573}}},
+                            .pinnedCdfNormInv = {{0, {1.25363469, -0.0102646686, 0.0823384076, -0.00283203158}},
+                                                 {100, {3.75259185, -0.173934713, 0.0570740066, -0.0257965773}},
+                                                 {191, {5.40913534, -0.168575078, 0.0769877136, -0.04766405}}},
+                        });
+  addPieces<float>(out, {
+                            .suffix = "32f_A24",
+                            .slices = 8,
+                            .fit = twoPartInterpolant<5, 24, 12>,
+                            .pinnedErfInv = {{0,
+                                              {-5.51076607e-09, 1.14865895e-06, 0.0581905656, -0.00199967995,
+                                               0.00805986859, -0.000511604885, 0.886453629, -0.007259368896484375}},
+                                             {7,
+                                              {6.77662548e-09, 1.60031668e-05, 0.122381471, -0.0681794137, 0.0517549142,
+                                               -0.0381223597, 0.944466889, -0.142578125}},
+                                             {8,
+                                              {1.21765442e-08, 2.45100782e-05, 0.0361571498, -0.0114278682,
+                                               0.00463706581, -0.00188559468, 0.958968163, -0.083770752}},
+                                             {191,
+                                              {-8.42255403e-08, 9.47524256e-07, 0.0543464459, -0.0336015783,
+                                               0.0235751159, -0.0176523477, 3.82483625, -0.11920166015625}}},
+                            .pinnedCdfNormInv = {{0,
+                                                  {4.48643611e-08, 6.76843172e-07, 0.082293883, -0.0028279745,
+                                                   0.011398375, -0.000723518548, 1.25363469, -0.0102653503}},
+                                                 {100,
+                                                  {5.69805323e-08, -4.56059861e-05, 0.0570222922, -0.0257550906,
+                                                   0.0132395197, -0.0072849202, 3.75259185, -0.17388916}},
+                                                 {191,
+                                                  {-1.5632456e-07, 3.83711358e-06, 0.0768574774, -0.0475198105,
+                                                   0.0333402492, -0.0249641892, 5.40913534, -0.168579102}}},
+                        });
+});
+
+const TableFile pieces64("special/tables/inverse_pieces_64f.h", [](Output& out) {
+  addPieces<double>(
+      out,
+      {
+          .suffix = "64f_A26",
+          .slices = 16,
+          .fit = interpolant<3>,
+          .pinnedErfInv = {{0, {0.8862835760655767, -0.0036261868484023696, 0.058057954459971, -0.000997714689178581}},
+                           {15, {0.9490435994471584, -0.15041719010394483, 0.12914447541282092, -0.07507695368847918}},
+                           {16, {0.9563860694677805, -0.0815193424386781, 0.03511661962805234, -0.010869105227957133}},
+                           {847, {5.860996832724438, -0.08156957110578117, 0.0390144192395657, -0.025059345427477734}}},
+          .pinnedCdfNormInv =
+              {{0, {1.2533942533804652, -0.005128202620709582, 0.08210634660093051, -0.0014109816448152064}},
+               {400, {5.545350240593794, -0.08886983542761955, 0.021900899837478175, -0.00731309712120228}},
+               {847, {8.288701209864653, -0.11535679373475227, 0.05517472081670363, -0.035439266167731215}}},
+      });
+  addPieces<double>(
+      out, {
+               .suffix = "64f_A50",
+               .slices = 4,
+               .fit = interpolant<11>,
+               .pinnedErfInv =
+                   {{0,
+                     {0.8871351803645123, -0.014563386046519754, 0.05875579589031904, -0.004039394265801877,
+                      0.008293601623110823, -0.0010424290017610736, 0.0014660194260780902, -0.00026584536765322537,
+                      0.00029054778489063756, -6.777580081609877e-05, 6.251631156832607e-05, -1.7579552134666725e-05}},
+                    {100,
+                     {3.9271865626107076, -0.06588685299435044, 0.017048249172199728, -0.005976990344822663,
+                      0.002369159593124929, -0.00100410193698845, 0.00044391827129481936, -0.0002020529671338689,
+                      9.393925608141005e-05, -4.439051779881588e-05, 2.1485138521617854e-05, -1.0411307169689015e-05}},
+                    {211,
+                     {5.853673106039648, -0.07486311435796261, 0.0328068283355672, -0.01930885118829507,
+                      0.01281498566898588, -0.00908257667779809, 0.006710066663376899, -0.005101239871200273,
+                      0.003958812994708217, -0.003122347677470644, 0.002573946149439108, -0.002089018353662033}}},
+           });
+  addPieces<double>(
+      out,
+      {
+          .suffix = "64f_A53",
+          .slices = 4,
+          .fit = twoPartInterpolant<14, 26, 26>,
+          .pinnedErfInv = {{0,
+                            {2.5137890581822675e-09, 4.916799275721886e-11, 0.05875579589031858, -0.004039394265801299,
+                             0.008293601623453061, -0.00104242900202547, 0.0014660193326892063, -0.00026584531496444283,
+                             0.00029055929841974586, -6.778096635098589e-05, 6.186283353845844e-05,
+                             -1.7334120581320147e-05, 1.3844056455575122e-05, -4.5205975460772585e-06,
+                             3.2670847279364366e-06, 0.8871351778507233, -0.014563386095687747}},
+                           {211,
+                            {5.568151370187853e-09, -8.950377738715044e-10, 0.032806828335511705, -0.019308851188111358,
+                             0.012814985710367596, -0.009082576761420255, 0.00671005538644702, -0.005101223303538792,
+                             0.003960200161958287, -0.0031239628781653496, 0.002495569042399953, -0.0020126882255712096,
+                             0.0016376783231782633, -0.001398612951718168, 0.001159899219632136, 5.853673100471497,
+                             -0.07486311346292496}}},
+      });
+});
+
+// scale * z * erfcinv(e^(-1/z^2)) in t = z - (j + 4)/128.
+Row tailRow(int j, const Real& scale) {
+  const auto f = [&](const Real& t) {
+    const Real z = Real(j + 4) / 128 + t;
+    return scale * z * erfcInvOfExp(-1 / (z * z));
+  };
+  return withTwoPartHead(chebyshevFit(f, 0, Real(1) / 128, 12), 16, 17);
+}
+
+const TableFile tail("special/tables/inverse_tail.h", [](Output& out) {
+  out.add<double>({
+      .name = "LogRecipTable256",
+      .comment = "{r, hi, lo}: r is 1 / (1 + (j + 1/2)/256) to 11 bits, hi + lo = -ln r, and hi has 21 bits.",
+      .rows = 256,
+      .row = [](int j) -> Row {
+        const Real r = roundToBits(256 / Real(256.5 + j), 11);
+        const Real hi = roundToBits(-log(r), 21, MPFR_RNDZ);
+        return {r, hi, -log(r) - hi};
+      },
+  });
+  out.add<double>({
+      .name = "InvTailPieceTable_Erfc",
+      .comment = "-z erfcinv(e^(-1/z^2)) for z = (j + 4)/128 + t and t in [0, 1/128], as\n"
+                 "{c0 lo, c1 lo, c2, ..., c12, c0 hi, c1 hi} with high parts of 16 and 17 bits.",
+      .rows = 28,
+      .row = [](int j) { return tailRow(j, -1); },
+  });
+  out.add<double>({
+      .name = "InvTailPieceTable_CdfNorm",
+      .comment = "The same function times -sqrt(2).",
+      .rows = 28,
+      .row = [](int j) { return tailRow(j, sqrt(Real(2))); },
+  });
+});
+
+}  // namespace
+}  // namespace tables
