@@ -119,7 +119,9 @@ VmStatus zorsAbs_64fc_A26(const Complex64f* src, double* dst, int len);
 VmStatus zorsAbs_64fc_A50(const Complex64f* src, double* dst, int len);
 VmStatus zorsAbs_64fc_A53(const Complex64f* src, double* dst, int len);
 
-/* Arg: the argument, in [-pi, pi]. */
+/* Arg: the argument, in [-pi, pi], with the special values of Atan2(im, re) and no warnings. It rounds to nearest and
+ * keeps subnormals whatever MXCSR says. An element's last bits may depend on its neighbours and its place in the
+ * array. Results below 2^-1019 may be 2 ulp off in A53. */
 VmStatus zorsArg_32fc_A11(const Complex32f* src, float* dst, int len);
 VmStatus zorsArg_32fc_A21(const Complex32f* src, float* dst, int len);
 VmStatus zorsArg_32fc_A24(const Complex32f* src, float* dst, int len);
@@ -382,7 +384,7 @@ VmStatus zorsAcos_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsAcos_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsAcos_64f_A53(const double* src, double* dst, int len);
 
-/* Atan: the arc tangent. */
+/* Atan: the arc tangent, in [-pi/2, pi/2]. atan(+-0) = +-0 and atan(+-Inf) = +-pi/2. No warnings. */
 VmStatus zorsAtan_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsAtan_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsAtan_32f_A24(const float* src, float* dst, int len);
@@ -390,7 +392,9 @@ VmStatus zorsAtan_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsAtan_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsAtan_64f_A53(const double* src, double* dst, int len);
 
-/* Atan2: the angle of the point (src2, src1). */
+/* Atan2: the angle of the point (src2, src1), in [-pi, pi] and with the sign of src1. Zeros and infinities give what
+ * they give in C's atan2: atan2(+-0, +0) = +-0, atan2(+-0, -0) = +-pi, atan2(+-Inf, -Inf) = +-3pi/4. No warnings, not
+ * even for a result that underflows. */
 VmStatus zorsAtan2_32f_A11(const float* src1, const float* src2, float* dst, int len);
 VmStatus zorsAtan2_32f_A21(const float* src1, const float* src2, float* dst, int len);
 VmStatus zorsAtan2_32f_A24(const float* src1, const float* src2, float* dst, int len);
@@ -618,7 +622,7 @@ VmStatus zorsAcos_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsAcos_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsAcos_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Atan: the arc tangent. */
+/* Atan: the arc tangent, in [-pi/2, pi/2]. atan(+-0) = +-0 and atan(+-Inf) = +-pi/2. No warnings. */
 VmStatus zorsAtan_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAtan_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAtan_32fc_A24(const Complex32f* src, Complex32f* dst, int len);

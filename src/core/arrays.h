@@ -63,6 +63,13 @@ struct Arrays {
 
   bool anyNull() const { return !src.front() || !src.back() || !dst.front() || !dst.back(); }
 
+  Arrays from(size_t i) const {
+    Arrays rest = *this;
+    for (const In*& source : rest.src) source += i;
+    for (Out*& destination : rest.dst) destination += i;
+    return rest;
+  }
+
   // f(x...), with the element or the vector at index i of each source.
   template <class Value, class Function>
   auto apply(size_t i, Function f) const {

@@ -288,7 +288,12 @@ class VectorLoop : ElementLoop<K, A> {
 // Runs a kernel over the first `count` elements of the arrays.
 template <class K, class A>
 VmStatus runLoop(const K& kernel, const A& arrays, size_t count) {
-  if constexpr (std::derived_from<K, ElementKernel>) {
+  if constexpr (requires { typename K::TailKernel; }) {
+    const size_t tail = count - count % K::kTailMultiple;
+    const VmStatus first = runLoop<typename K::Body>(kernel, arrays, tail);
+    const VmStatus last = runLoop(typename K::TailKernel(), arrays.from(tail), count - tail);
+    return last != StatusOk ? last : first;
+  } else if constexpr (std::derived_from<K, ElementKernel>) {
     return loop::ElementLoop<K, A>(kernel).run(arrays, count);
   } else {
     return loop::VectorLoop<K, A>(kernel).run(arrays, count);

@@ -86,4 +86,12 @@ struct BlockKernel : MapKernel {
 // Every element through `element`.
 struct ElementKernel : MapKernel {};
 
+// K up to the last multiple of kMultiple elements, and then another kernel, under the checks and the guard of K.
+template <class K, class Rest, int kMultiple = K::kBlock>
+struct WithTail : K {
+  using Body = K;
+  using TailKernel = Rest;
+  static constexpr int kTailMultiple = kMultiple;
+};
+
 }  // namespace zorvm

@@ -130,6 +130,14 @@ Mask<T, N> isNaN(Vec<T, N> x) {
   return simd::compareLanes<_CMP_UNORD_Q>(x, x, nullptr);
 }
 
+// ---- Moves between lanes ----
+
+// Each half filled with its own lane kLane.
+template <int kLane>
+F32x8 laneOfHalves(F32x8 x) {
+  return F32x8::of(_mm256_permute_ps(x.reg, kLane * 0b01010101));
+}
+
 // ---- Conversions of value ----
 
 inline double widen(float x) { return x; }

@@ -73,6 +73,12 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     // Trigonometric functions
 
     // Arc tangents
+    {"Atan_32f", {{3800}, {5}, {0.85}}},
+    {"Atan_64f", {{2.2e7}, {5.2}, {0.71}}},
+    {"Atan2_32f", {{3800}, {6.2}, {1.001, "subnormal results are rounded twice"}}},
+    {"Atan2_64f", {{2.2e7}, {5.6}, {0.8}}},
+    {"Arg_32fc", {{3800}, {3.9}, {1.001, "subnormal results are rounded twice"}}},
+    {"Arg_64fc", {{6.8}, {6.8}, {2.01, "below 2^-1019 the four products of the quotient underflow one by one"}}},
 
     // Arc sines and cosines
 

@@ -1,0 +1,45 @@
+#include "core/kernel.h"
+#include "invtrig/atan_breakpoints.h"
+#include "invtrig/atan_octant.h"
+#include "invtrig/atan_special.h"
+
+namespace zorvm {
+namespace {
+
+struct AtanLanes_64f : LaneMaskKernel {
+  static constexpr int kLanes = 16;
+
+  static auto flagged(F64x16 x) { return kAtanRange_64f.excludes(x); }
+  static double element(double x) { return AtanSpecialLane_64f(x); }
+};
+
+// atan x = pi/2 + atan(-1 / x) above 1. Largest error 2.2e7 ulp.
+struct AtanA26 : AtanLanes_64f {
+  static F64x16 fast(F64x16 x) { return copySign(quickAngle<F64x16>(x, 1, kAtanSeriesA26), x); }
+};
+
+// The same with the reciprocal corrected to full precision. Largest error 4.7 ulp.
+struct AtanA50 : AtanLanes_64f {
+  static F64x16 fast(F64x16 x) {
+    const Octant<F64x16> octant(x, 1, Diagonal::kFlat);
+    const auto [seed, correction] = correctedSeed<4>(splitByMask(octant.denominator, kUpperWordMask));
+    return copySign(octant.angle(octant.numerator * (seed + correction), kAtanSeriesA50), x);
+  }
+};
+
+// atan x = atan b + atan((x - b) / (1 + b x)). Largest error 0.69 ulp.
+struct AtanA53 : AtanLanes_64f {
+  // Further down the low part of the quotient would not survive flush-to-zero.
+  static constexpr Magnitudes<double> kRange = {0x1p-960, kAtanRange_64f.limit};
+
+  static auto flagged(F64x16 x) { return kRange.excludes(x); }
+  static F64x16 fast(F64x16 x) { return copySign(preciseAngle(abs(x), 1), x); }
+};
+
+}  // namespace
+
+ZORVM_KERNEL(Atan_64f_A26, AtanA26);
+ZORVM_KERNEL(Atan_64f_A50, AtanA50);
+ZORVM_KERNEL(Atan_64f_A53, AtanA53);
+
+}  // namespace zorvm
