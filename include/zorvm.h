@@ -428,7 +428,9 @@ VmStatus zorsTanh_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsTanh_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsTanh_64f_A53(const double* src, double* dst, int len);
 
-/* Asinh: the inverse hyperbolic sine. */
+/* Asinh: the inverse hyperbolic sine. Zeros, subnormals and infinities are their own results, and there is no status.
+ * A signalling NaN is made quiet in binary64 only. Like Acosh and Atanh, it rounds to nearest and keeps subnormals
+ * whatever the caller's modes. */
 VmStatus zorsAsinh_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsAsinh_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsAsinh_32f_A24(const float* src, float* dst, int len);
@@ -436,7 +438,8 @@ VmStatus zorsAsinh_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsAsinh_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsAsinh_64f_A53(const double* src, double* dst, int len);
 
-/* Acosh: the inverse hyperbolic cosine. */
+/* Acosh: the inverse hyperbolic cosine. acosh 1 = +0 and acosh +Inf = +Inf. In binary32 a signalling NaN may stay so.
+ * StatusDomain: x below 1. The result is a quiet NaN, whose bits differ between the classes. */
 VmStatus zorsAcosh_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsAcosh_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsAcosh_32f_A24(const float* src, float* dst, int len);
@@ -444,7 +447,12 @@ VmStatus zorsAcosh_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsAcosh_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsAcosh_64f_A53(const double* src, double* dst, int len);
 
-/* Atanh: the inverse hyperbolic tangent. */
+/* Atanh: the inverse hyperbolic tangent. Zeros, subnormals and NaNs are their own results, but A53 drops NaN payloads.
+ * In A53 the last bit may depend on the other element of a pair (0 and 1, 2 and 3, ...).
+ * StatusSingularity: x = +-1, which gives +-Inf.
+ * StatusDomain: |x| above 1. The result is a quiet NaN, whose bits differ between the classes.
+ * Except in A53, StatusSingularity wins over a later StatusDomain in the same whole block of 8 (binary32) or 4
+ * (binary64) elements. No IEEE flag is promised for either status. */
 VmStatus zorsAtanh_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsAtanh_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsAtanh_32f_A24(const float* src, float* dst, int len);

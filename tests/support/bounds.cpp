@@ -85,6 +85,12 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     // Hyperbolic functions
 
     // Inverse hyperbolic functions
+    {"Asinh_32f", {{3800}, {3.6}, {0.97}}},
+    {"Asinh_64f", {{2.4}, {2.4}, {0.52}}},
+    {"Acosh_32f", {{2200}, {3.5}, {0.95}}},
+    {"Acosh_64f", {{4.2}, {4.2}, {0.52}}},
+    {"Atanh_32f", {{3800}, {3.1}, {0.94}}},
+    {"Atanh_64f", {{5.4}, {5.4}, {0.73}}},
 
     // Error functions
 

@@ -1,0 +1,96 @@
+// The double-word square root and logarithm behind Asinh and Acosh in binary64.
+//
+// Both take their table index from the fraction bits alone, so it lies within the table whatever a lane holds: the
+// callers run them on zeros, negative numbers and NaNs too, and discard the results.
+#pragma once
+
+#include "hyperbolic/inverse.h"
+#include "numerics/batched_reciprocal.h"
+#include "numerics/double_word.h"
+#include "numerics/tables/ln_recip.h"
+#include "numerics/tables/rsqrt_seeds.h"
+#include "simd/gather.h"
+
+namespace zorvm {
+
+inline constexpr double kLn2Hi = 0x3FE62E42FEFA3800_f64;  // short enough that e * kLn2Hi is exact
+inline constexpr double kLn2Lo = 0x3D2EF35793C76730_f64;
+
+// c[0] + c[1] x + c[2] x^2 + ..., as two independent chains in x^2.
+template <class V, size_t kCount>
+requires(kCount % 2 == 0) V evenPlusOdd(V x, const double (&c)[kCount]) {
+  return hornerOver<kCount - 2, 0, 2>(x * x, c) + hornerOver<kCount - 1, 1, 2>(x * x, c) * x;
+}
+
+// The j in [0, kSteps] for which 1 + j/kSteps is nearest to the significand of x.
+template <uint32_t kSteps, int N>
+Vec<uint32_t, N> nearestGridPoint(Vec<double, N> x) {
+  constexpr double kShifter = 0x1p52 / kSteps - 1;
+  return lowWord(significandIn(x, 1) + kShifter);
+}
+
+// 1 / sqrt(x) to 9 bits, in a number of 11 bits.
+template <int N>
+Vec<double, N> rsqrtSeed(Vec<double, N> x) {
+  constexpr uint32_t kBias = Format<double>::kBias;
+  const auto twiceBiased = exponentField(x) + kBias;  // e + 2 kBias
+  const auto row = nearestGridPoint<256>(x) + ((twiceBiased & 1) << 8);
+  const auto scale = fromWords((2 * kBias - (twiceBiased >> 1)) << 20);  // 2^-floor(e / 2)
+  return gather(RsqrtSeedTable512, row) * scale;
+}
+
+// x^2 as an exact leading part and a rest.
+template <Floating V>
+HiLo<V> squareInParts(V x) {
+  const auto [hi, lo] = dekkerSplit(x);
+  return {hi * hi, lo * (x + hi)};
+}
+
+// sqrt x = x y (1 + d)^(-1/2), where y is the seed and x y^2 = 1 + d. The result is an exact product and a correction
+// of up to 2^-9 of it.
+template <Floating V>
+HiLo<V> sqrtInParts(HiLo<V> x) {
+  static constexpr uint64_t kLeading31Bits = 0xFFFFFFFFFFC00000;  // whose product with y^2 is exact
+  // ((1 + d)^(-1/2) - 1) / d.
+  static constexpr double kBinomial[] = {-1. / 2, 3. / 8, -5. / 16, 35. / 128, -63. / 256, 231. / 1024, -429. / 2048};
+
+  const V y = rsqrtSeed(x.hi);
+  const auto [head, rest] = splitByMask(x.hi, kLeading31Bits);
+  const V tail = rest + x.lo;
+  const V d = (y * y) * tail + (head * (y * y) - 1);
+  return {head * y, (polynomial(d, kBinomial) * d * y) * (head + tail) + tail * y};
+}
+
+// Above this, x + sqrt(x^2 +- 1) is taken for 2 x.
+inline constexpr double kRootIsArgument = 0x1p28;
+
+// ln(2^doublings * w) = e ln 2 - ln r + ln(1 + u), where r is a short reciprocal of the significand m and m r = 1 + u.
+template <Floating V>
+V lnOfDoubleWord(HiLo<V> w, V doublings) {
+  static constexpr double kShifterTo32Bits = 0x1p21;  // whose product with r is exact
+  // (ln(1 + u) - u) / u^2.
+  static constexpr double kSeries[] = {-0.5,
+                                       0x3FD5555555555613_f64,
+                                       0xBFD0000000000262_f64,
+                                       0x3FC9999997B36C81_f64,
+                                       0xBFC555555228B38F_f64,
+                                       0x3FC249C02481059D_f64,
+                                       0xBFC000B405A2836D_f64};
+
+  const V e = exponentOf(w.hi) + doublings;
+  const auto [r, lnHi, lnLo] = gather(LnRecipTable65, nearestGridPoint<64>(w.hi));
+  const auto [head, rest] = splitByShifter(significandIn(w.hi, 1), kShifterTo32Bits);
+  const V uHi = head * r - 1;
+  const V uLo = (rest + w.lo * reciprocalBinade(w.hi)) * r;
+  const V u = uHi + uLo;
+  return (polynomial(u, kSeries) * u * u + ((e * kLn2Lo + lnLo) + uLo)) + (uHi + (e * kLn2Hi + lnHi));
+}
+
+// ln(a + root), or ln(2 a) in the lanes `isBig`, whose root need only be finite.
+template <int N>
+Vec<double, N> lnOfSum(Vec<double, N> a, HiLo<Vec<double, N>> root, Mask<double, N> isBig) {
+  const auto [sum, error] = twoSum(root.hi, zeroIf(isBig, a));
+  return lnOfDoubleWord(HiLo{select(isBig, a, sum), zeroIf(isBig, error + root.lo)}, keepIf(isBig, 1));
+}
+
+}  // namespace zorvm
