@@ -254,7 +254,11 @@ VmStatus zorsPow3o2_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsPow3o2_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsPow3o2_64f_A53(const double* src, double* dst, int len);
 
-/* Pow: src1^src2. */
+/* Pow: x^y for x in src1 and y in src2, with the special values of C's pow: 1^y = x^0 = 1 even for a NaN, and
+ * (-1)^Inf = 1. But for a positive normal x and a finite y, x^0 and 1^y are exactly 1 only in A24, A50 and A53.
+ * Overflow and underflow raise their flags and give no status. Negative bases take a slower path. The largest errors,
+ * 10 ulp in A21 and 1.2 in A53, need an x within 2% of 1 and a result towards an end of the range.
+ * StatusDomain: a finite x < 0 with a finite y that is no integer (NaN), and x = +-0 with y < 0 (+-Inf). */
 VmStatus zorsPow_32f_A11(const float* src1, const float* src2, float* dst, int len);
 VmStatus zorsPow_32f_A21(const float* src1, const float* src2, float* dst, int len);
 VmStatus zorsPow_32f_A24(const float* src1, const float* src2, float* dst, int len);
@@ -262,7 +266,10 @@ VmStatus zorsPow_64f_A26(const double* src1, const double* src2, double* dst, in
 VmStatus zorsPow_64f_A50(const double* src1, const double* src2, double* dst, int len);
 VmStatus zorsPow_64f_A53(const double* src1, const double* src2, double* dst, int len);
 
-/* Powx: src^value. */
+/* Powx: src^value, with the special values and the status of Pow, except that x^0 is always 1, that NaNs pass
+ * unchanged, signalling ones too, and that results far beyond the range may raise no flag. It rounds to nearest and
+ * honours subnormals whatever MXCSR says. The exponent 2 (not in A26), and 3 and 4 in A11, A21 and A50, take plain
+ * products, which make NaNs quiet. The last bit of a result can depend on its neighbours; A53 is within 1.7 ulp. */
 VmStatus zorsPowx_32f_A11(const float* src, float value, float* dst, int len);
 VmStatus zorsPowx_32f_A21(const float* src, float value, float* dst, int len);
 VmStatus zorsPowx_32f_A24(const float* src, float value, float* dst, int len);
@@ -550,7 +557,11 @@ VmStatus zorsLog10_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsLog10_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsLog10_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Pow: src1^src2. */
+/* Pow: x^y for x in src1 and y in src2, with the special values of C's pow: 1^y = x^0 = 1 even for a NaN, and
+ * (-1)^Inf = 1. But for a positive normal x and a finite y, x^0 and 1^y are exactly 1 only in A24, A50 and A53.
+ * Overflow and underflow raise their flags and give no status. Negative bases take a slower path. The largest errors,
+ * 10 ulp in A21 and 1.2 in A53, need an x within 2% of 1 and a result towards an end of the range.
+ * StatusDomain: a finite x < 0 with a finite y that is no integer (NaN), and x = +-0 with y < 0 (+-Inf). */
 VmStatus zorsPow_32fc_A11(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
 VmStatus zorsPow_32fc_A21(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
 VmStatus zorsPow_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
@@ -558,7 +569,10 @@ VmStatus zorsPow_64fc_A26(const Complex64f* src1, const Complex64f* src2, Comple
 VmStatus zorsPow_64fc_A50(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
 VmStatus zorsPow_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
 
-/* Powx: src^value. */
+/* Powx: src^value, with the special values and the status of Pow, except that x^0 is always 1, that NaNs pass
+ * unchanged, signalling ones too, and that results far beyond the range may raise no flag. It rounds to nearest and
+ * honours subnormals whatever MXCSR says. The exponent 2 (not in A26), and 3 and 4 in A11, A21 and A50, take plain
+ * products, which make NaNs quiet. The last bit of a result can depend on its neighbours; A53 is within 1.7 ulp. */
 VmStatus zorsPowx_32fc_A11(const Complex32f* src, Complex32f value, Complex32f* dst, int len);
 VmStatus zorsPowx_32fc_A21(const Complex32f* src, Complex32f value, Complex32f* dst, int len);
 VmStatus zorsPowx_32fc_A24(const Complex32f* src, Complex32f value, Complex32f* dst, int len);

@@ -63,6 +63,10 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     // Cube roots
 
     // Powers
+    {"Pow_32f", {{5200}, {10.5, "for x near 0.988, y multiplies a rounding error of 2^-34 in ln x"}, {0.64}}},
+    {"Pow_64f", {{7e7}, {1.8}, {1.3, "for x near 1 + 2^-11, y multiplies the rounding errors of the logarithm"}}},
+    {"Powx_32f", {{2}, {2}, {0.57}}},
+    {"Powx_64f", {{3.1e7}, {2}, {1.8, "as Pow, and the element routine omits the low parts of its powers of 2"}}},
 
     // Exponentials
     {"Exp_32f", {{1300}, {3.2}, {0.58}}},
