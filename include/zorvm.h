@@ -549,7 +549,8 @@ VmStatus zorsLn_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsLn_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsLn_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Log10: the principal decimal logarithm. */
+/* Log10: the principal decimal logarithm, with the special values of clog (C99 Annex G) divided by ln 10. A zero
+ * gives the real part -Inf and raises divide-by-zero. All classes give the same results. No warnings. */
 VmStatus zorsLog10_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsLog10_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsLog10_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
@@ -557,11 +558,10 @@ VmStatus zorsLog10_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsLog10_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsLog10_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Pow: x^y for x in src1 and y in src2, with the special values of C's pow: 1^y = x^0 = 1 even for a NaN, and
- * (-1)^Inf = 1. But for a positive normal x and a finite y, x^0 and 1^y are exactly 1 only in A24, A50 and A53.
- * Overflow and underflow raise their flags and give no status. Negative bases take a slower path. The largest errors,
- * 10 ulp in A21 and 1.2 in A53, need an x within 2% of 1 and a result towards an end of the range.
- * StatusDomain: a finite x < 0 with a finite y that is no integer (NaN), and x = +-0 with y < 0 (+-Inf). */
+/* Pow: src1^src2, as e^(w ln z) with ln z and the product rounded to binary64. The error of Complex64f results grows
+ * as about 2 |w ln z| ulp of the modulus, so a much smaller part may have no correct digit; for Complex32f that is
+ * 2^29 times less. Zeros, infinities and NaNs give what the formula gives: 0^2 is 0 but raises invalid and
+ * divide-by-zero, and 0^0 is (NaN, NaN). All classes give the same results. No warnings. */
 VmStatus zorsPow_32fc_A11(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
 VmStatus zorsPow_32fc_A21(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
 VmStatus zorsPow_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
@@ -569,10 +569,7 @@ VmStatus zorsPow_64fc_A26(const Complex64f* src1, const Complex64f* src2, Comple
 VmStatus zorsPow_64fc_A50(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
 VmStatus zorsPow_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
 
-/* Powx: src^value, with the special values and the status of Pow, except that x^0 is always 1, that NaNs pass
- * unchanged, signalling ones too, and that results far beyond the range may raise no flag. It rounds to nearest and
- * honours subnormals whatever MXCSR says. The exponent 2 (not in A26), and 3 and 4 in A11, A21 and A50, take plain
- * products, which make NaNs quiet. The last bit of a result can depend on its neighbours; A53 is within 1.7 ulp. */
+/* Powx: src^value, with the very results of Pow. */
 VmStatus zorsPowx_32fc_A11(const Complex32f* src, Complex32f value, Complex32f* dst, int len);
 VmStatus zorsPowx_32fc_A21(const Complex32f* src, Complex32f value, Complex32f* dst, int len);
 VmStatus zorsPowx_32fc_A24(const Complex32f* src, Complex32f value, Complex32f* dst, int len);

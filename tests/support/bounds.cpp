@@ -8,6 +8,8 @@
 namespace zorvm::test {
 namespace {
 
+constexpr const char* kRoundedLogarithm = "ln z and w ln z are rounded to binary64";
+
 // The largest error measured by tools/accuracy plus a small margin, in ulp, for each class in rising order.
 const std::map<std::string, std::vector<Bound>> kBounds = {
     // Real arithmetic
@@ -109,6 +111,13 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     // Complex square root, exponential and logarithm
 
     // Complex functions in extended precision
+    {"Log10_32fc", {{0.501}}},
+    {"Log10_64fc", {{0.54}}},
+    // Of the modulus, and divided by the conditioning: see domains/complex_log_pow.cpp.
+    {"Pow_32fc", {{0.501}}},
+    {"Pow_64fc", {{1.7}, {1.7}, {1.7, kRoundedLogarithm}}},
+    {"Powx_32fc", {{0.501}}},
+    {"Powx_64fc", {{1.7}, {1.7}, {1.7, kRoundedLogarithm}}},
 
 };
 

@@ -1,7 +1,10 @@
 #include "support/oracle/complex_oracle.h"
 
 #include <mpc.h>
+#include <quadmath.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "support/oracle/mpfr_number.h"
@@ -51,6 +54,30 @@ Exact realValued(const Point& p) {
   return {y.rounded()};
 }
 
+// MPC rounds each part correctly, which takes it milliseconds or hours once a part is very small or large. There
+// libquadmath stands in, with 113 bits less a few.
+bool suitsMpc(const Point& p) {
+  return std::ranges::all_of(p, [](double x) { return x == 0 || (std::abs(x) >= 0x1p-64 && std::abs(x) < 0x1p6); });
+}
+
+__complex128 quad(double re, double im) {
+  __complex128 z;
+  __real__ z = re;
+  __imag__ z = im;
+  return z;
+}
+
+Exact rounded(__complex128 w) { return {static_cast<long double>(crealq(w)), static_cast<long double>(cimagq(w))}; }
+
+template <auto kMpc, auto kQuad>
+Exact transcendental(const Point& p) {
+  return suitsMpc(p) ? unary<kMpc>(p) : rounded(kQuad(quad(p[0], p[1])));
+}
+
+Exact power(const Point& p) {
+  return suitsMpc(p) ? binary<mpc_pow>(p) : rounded(cpowq(quad(p[0], p[1]), quad(p[2], p[3])));
+}
+
 const std::map<std::string, Oracle> kComplexOracles = {
     {"Abs", realValued<mpc_abs>},
     {"Arg", realValued<mpc_arg>},
@@ -65,24 +92,24 @@ const std::map<std::string, Oracle> kComplexOracles = {
     {"Div", binary<mpc_div>},
 
     {"Sqrt", unary<mpc_sqrt>},
-    {"Exp", unary<mpc_exp>},
+    {"Exp", transcendental<mpc_exp, cexpq>},
     {"Ln", unary<mpc_log>},
 
     {"Log10", unary<mpc_log10>},
-    {"Pow", binary<mpc_pow>},
-    {"Powx", binary<mpc_pow>},
-    {"Sin", unary<mpc_sin>},
-    {"Cos", unary<mpc_cos>},
-    {"Tan", unary<mpc_tan>},
-    {"Sinh", unary<mpc_sinh>},
-    {"Cosh", unary<mpc_cosh>},
-    {"Tanh", unary<mpc_tanh>},
-    {"Asin", unary<mpc_asin>},
-    {"Acos", unary<mpc_acos>},
-    {"Atan", unary<mpc_atan>},
-    {"Asinh", unary<mpc_asinh>},
-    {"Acosh", unary<mpc_acosh>},
-    {"Atanh", unary<mpc_atanh>},
+    {"Pow", power},
+    {"Powx", power},
+    {"Sin", transcendental<mpc_sin, csinq>},
+    {"Cos", transcendental<mpc_cos, ccosq>},
+    {"Tan", transcendental<mpc_tan, ctanq>},
+    {"Sinh", transcendental<mpc_sinh, csinhq>},
+    {"Cosh", transcendental<mpc_cosh, ccoshq>},
+    {"Tanh", transcendental<mpc_tanh, ctanhq>},
+    {"Asin", transcendental<mpc_asin, casinq>},
+    {"Acos", transcendental<mpc_acos, cacosq>},
+    {"Atan", transcendental<mpc_atan, catanq>},
+    {"Asinh", transcendental<mpc_asinh, casinhq>},
+    {"Acosh", transcendental<mpc_acosh, cacoshq>},
+    {"Atanh", transcendental<mpc_atanh, catanhq>},
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// True results, from MPFR and MPC.
+// True results, from MPFR, MPC and libquadmath.
 #pragma once
 
 #include "support/catalogue.h"

@@ -1,0 +1,148 @@
+// The x87 extended format, in which the complex kernels compute: 64 significant bits, 15 bits of exponent.
+//
+// Everything in this folder runs under X87ExtendedGuard. Values come from a few operations on binary64 numbers, so
+// they stay far inside the exponent range: no routine takes an extended subnormal or a signalling NaN.
+#pragma once
+
+#include "numerics/double_word.h"
+#include "numerics/flags.h"
+
+namespace zorvm {
+
+using ExtValue = long double;
+using ExtPair = HiLo<ExtValue>;
+
+static_assert(std::numeric_limits<ExtValue>::digits == 64);
+
+// ---- The encoding ----
+
+// Eight bytes of significand, with an explicit integer bit, then two of sign and exponent.
+struct ExtFormat {
+  static constexpr int kBias = 0x3FFF;
+  static constexpr int kExponentMask = 0x7FFF;
+  static constexpr int kSignMask = 0x8000;
+  static constexpr uint64_t kIntegerBit = uint64_t{1} << 63;
+};
+
+// A normal constant by its encoding: 0x3FFF'8000000000000000_f80 is 1.
+consteval ExtValue operator""_f80(const char* text) {
+  const auto hexadecimal = [](const char* digits, int count) {
+    uint64_t n = 0;
+    for (int i = 0; i < count; ++i) n = 16 * n + (digits[i] <= '9' ? digits[i] - '0' : digits[i] - 'A' + 10);
+    return n;
+  };
+  const auto signAndExponent = static_cast<int>(hexadecimal(text + 2, 4));
+  const int exponent = (signAndExponent & ExtFormat::kExponentMask) - ExtFormat::kBias;
+  ExtValue x = hexadecimal(text + 7, 16) * 0x1p-63L;
+  for (int e = 0; e < exponent; ++e) x *= 2;
+  for (int e = 0; e > exponent; --e) x /= 2;
+  return (signAndExponent & ExtFormat::kSignMask) != 0 ? -x : x;
+}
+
+inline uint64_t significandOf(const ExtValue& x) {
+  uint64_t field;
+  std::memcpy(&field, &x, sizeof field);
+  return field;
+}
+
+// Left to itself GCC reads eight bytes here, which the processor cannot forward from a fresh store of two.
+inline int signAndExponentOf(const ExtValue& x) {
+  int field;
+  asm("movzwl %1, %0" : "=r"(field) : "m"(reinterpret_cast<const char(*)[2]>(&x)[4]));
+  return field;
+}
+
+// The e of 2^e <= |x| < 2^(e + 1). A zero has -16383; an infinity or a NaN has 16384.
+inline int exponentOf(const ExtValue& x) {
+  return (signAndExponentOf(x) & ExtFormat::kExponentMask) - ExtFormat::kBias;
+}
+
+// The positive number of that significand and exponent.
+inline ExtValue extFromFields(uint64_t significand, int exponent) {
+  const auto field = static_cast<uint16_t>(exponent + ExtFormat::kBias);
+  ExtValue x;
+  std::memcpy(&x, &significand, sizeof significand);
+  std::memcpy(reinterpret_cast<char*>(&x) + sizeof significand, &field, sizeof field);
+  return x;
+}
+
+inline ExtValue extPowerOfTwo(int n) { return extFromFields(ExtFormat::kIntegerBit, n); }
+
+inline bool signBit(const ExtValue& x) { return (signAndExponentOf(x) & ExtFormat::kSignMask) != 0; }
+inline bool isZero(const ExtValue& x) { return significandOf(x) == 0; }
+inline bool isFinite(const ExtValue& x) { return exponentOf(x) <= ExtFormat::kBias; }
+inline bool isInfinite(const ExtValue& x) { return !isFinite(x) && significandOf(x) == ExtFormat::kIntegerBit; }
+inline bool isNaN(const ExtValue& x) { return !isFinite(x) && significandOf(x) != ExtFormat::kIntegerBit; }
+
+// x loaded into the x87 unit, which makes a signalling NaN quiet and ignores denormals-are-zero. After a plain
+// conversion the compiler is free to skip the load, or to compute in the vector unit.
+inline ExtValue extended(double x) { return opaque(ExtValue(x)); }
+
+// ---- Signs ----
+
+inline ExtValue ExtAbs(ExtValue x) { return __builtin_fabsl(x); }
+
+// -1 or +1. A product with it changes a sign without a branch, and leaves a NaN alone.
+inline ExtValue signFactor(bool negative) {
+  static constexpr double kFactors[] = {1, -1};
+  return kFactors[negative];
+}
+
+// ---- Integers and splits ----
+
+struct ExtInteger {
+  ExtValue value;
+  int n;
+};
+
+// The integer nearest to t, for |t| < 2^31.
+inline ExtInteger nearestInteger(ExtValue t) {
+  constexpr ExtValue kShifter = 0x1.8p63;
+  const ExtValue shifted = t + kShifter;
+  return {shifted - kShifter, asSigned(lowWord(significandOf(shifted)))};
+}
+
+inline ExtValue sumOf(ExtPair x) { return x.hi + x.lo; }
+
+// x rounded to at most kBits significant bits, and the rest. The shifter is x times 1.5 * 2^(64 - kBits).
+template <int kBits>
+ExtPair splitHead(ExtValue x) {
+  constexpr double kFactor = 1.5 * powerOfTwo<double>(64 - kBits);
+  return splitByShifter(x, kFactor * x);
+}
+
+// x rounded to a multiple of 2^kExponent, and the rest.
+template <int kExponent>
+ExtPair splitAt(ExtValue x) {
+  constexpr double kShifter = 1.5 * powerOfTwo<double>(63 + kExponent);
+  return splitByShifter(x, kShifter);
+}
+
+// ---- Flags of the x87 unit; each function returns the result that goes with its flag ----
+
+inline constexpr ExtValue kExtHuge = 0x1p10000L;
+inline constexpr ExtValue kExtTiny = 0x1p-10000L;
+
+// +Inf and +0, both with inexact.
+inline ExtValue extOverflow() { return opaque(opaque(kExtHuge) * kExtHuge); }
+inline ExtValue extUnderflow() { return opaque(opaque(kExtTiny) * kExtTiny); }
+
+// +Inf.
+inline ExtValue extDivideByZero() { return opaque(1 / extended(0)); }
+
+// The default NaN.
+inline ExtValue extInvalid() { return opaque(extended(kInfinity<double>) * extended(0)); }
+
+// x, standing for a number that only rounds to it.
+inline ExtValue extInexact(ExtValue x) {
+  discard(extended(1) + kExtTiny);
+  return x;
+}
+
+// Below 2^kTinyExponent, a function f(x) = f(0) + O(x^2) or x + O(x^2) rounds to that first term.
+inline constexpr int kTinyExponent = -75;
+
+// The result for such an x: exact only at zero.
+inline ExtValue firstTerm(ExtValue term, ExtValue x) { return isZero(x) ? term : extInexact(term); }
+
+}  // namespace zorvm

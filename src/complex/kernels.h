@@ -1,0 +1,39 @@
+// The complex kernels: one Complex64f element, computed in the x87 extended format and rounded once. They take any
+// argument, give the special values of C99 Annex G, raise IEEE flags and have no status.
+//
+// Callers must run under X87ExtendedGuard. The few binary64 operations follow the caller's MXCSR.
+#pragma once
+
+#include "numerics/flags.h"
+#include "zorvm.h"
+
+namespace zorvm {
+
+Complex64f ComplexSqrt(Complex64f z);
+Complex64f ComplexExp(Complex64f z);
+Complex64f ComplexLn(Complex64f z);
+Complex64f ComplexLog10(Complex64f z);
+Complex64f ComplexPow(Complex64f z, Complex64f w);
+
+// Raises underflow for a subnormal part, which the rounding does not where it is exact.
+template <class Complex>
+Complex signalSubnormal(Complex z) {
+  if (isSubnormal(z.re) || isSubnormal(z.im)) [[unlikely]] {
+    raiseUnderflow<decltype(z.re)>();
+  }
+  return z;
+}
+
+// The last step of a kernel: each part rounded to nearest in the x87 unit.
+inline Complex64f roundParts(long double re, long double im) {
+  return signalSubnormal(Complex64f{static_cast<double>(re), static_cast<double>(im)});
+}
+
+// A kernel on binary32 elements, as in onComplex32f(ComplexExp, z). Both conversions follow the caller's MXCSR.
+template <class Kernel, std::same_as<Complex32f>... Arguments>
+Complex32f onComplex32f(Kernel kernel, Arguments... z) {
+  const Complex64f w = kernel(Complex64f{z.re, z.im}...);
+  return signalSubnormal(Complex32f{static_cast<float>(w.re), static_cast<float>(w.im)});
+}
+
+}  // namespace zorvm
