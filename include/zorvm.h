@@ -333,7 +333,13 @@ VmStatus zorsLog1p_64f_A53(const double* src, double* dst, int len);
 
 /* ---- Trigonometric functions ------------------------------------------------------------------------------------- */
 
-/* Sin: the sine. */
+/* These take radians, and are accurate for every finite argument, however large. Beyond a bound, which is at least
+ * 8256 (binary32) or 65536 (binary64), they take a slower path, mostly together with up to fifteen neighbouring
+ * elements, whose last bits may then change. They round to nearest whatever the caller's mode. */
+
+/* Sin: the sine. In A11 and A26 a result may be slightly above 1 in magnitude. The sine of -0 is -0, except in binary32
+ * next to a large argument, where it is +0.
+ * StatusDomain: x is infinite; the result is NaN. */
 VmStatus zorsSin_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsSin_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsSin_32f_A24(const float* src, float* dst, int len);
@@ -341,7 +347,8 @@ VmStatus zorsSin_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsSin_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsSin_64f_A53(const double* src, double* dst, int len);
 
-/* Cos: the cosine. */
+/* Cos: the cosine. In A11 and A26 a result may be slightly above 1 in magnitude, as that of 0 is.
+ * StatusDomain: x is infinite; the result is NaN. */
 VmStatus zorsCos_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsCos_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsCos_32f_A24(const float* src, float* dst, int len);
@@ -349,7 +356,9 @@ VmStatus zorsCos_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsCos_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsCos_64f_A53(const double* src, double* dst, int len);
 
-/* SinCos: the sine and the cosine. */
+/* SinCos: the sine and the cosine, not always with the same last bits as Sin and Cos. The sine of either zero is +0.
+ * The cosine of 0 is slightly above 1 in A11 and A26, and just below it in A50.
+ * StatusDomain: x is infinite; both results are NaN. */
 VmStatus zorsSinCos_32f_A11(const float* src, float* dstSin, float* dstCos, int len);
 VmStatus zorsSinCos_32f_A21(const float* src, float* dstSin, float* dstCos, int len);
 VmStatus zorsSinCos_32f_A24(const float* src, float* dstSin, float* dstCos, int len);
@@ -357,7 +366,9 @@ VmStatus zorsSinCos_64f_A26(const double* src, double* dstSin, double* dstCos, i
 VmStatus zorsSinCos_64f_A50(const double* src, double* dstSin, double* dstCos, int len);
 VmStatus zorsSinCos_64f_A53(const double* src, double* dstSin, double* dstCos, int len);
 
-/* Tan: the tangent. */
+/* Tan: the tangent, which never overflows. The tangent of -0 is -0, except in A26 next to a large argument, where it is
+ * +0. In A53 the last bit may depend on the neighbouring element, and on large arguments up to 63 elements earlier.
+ * StatusDomain: x is infinite; the result is NaN. */
 VmStatus zorsTan_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsTan_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsTan_32f_A24(const float* src, float* dst, int len);
@@ -365,7 +376,8 @@ VmStatus zorsTan_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsTan_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsTan_64f_A53(const double* src, double* dst, int len);
 
-/* CIS: cos x + i sin x. */
+/* CIS: cos x + i sin x, in full precision in every class. No warnings: an infinite x gives NaN in both parts and
+ * StatusOk. In binary64 the imaginary part for -0 is +0, except next to a large argument. */
 VmStatus zorsCIS_32fc_A11(const float* src, Complex32f* dst, int len);
 VmStatus zorsCIS_32fc_A21(const float* src, Complex32f* dst, int len);
 VmStatus zorsCIS_32fc_A24(const float* src, Complex32f* dst, int len);

@@ -8,6 +8,7 @@
 #include <bit>
 
 #include "core/arrays.h"
+#include "core/chunk.h"
 #include "core/status.h"
 
 namespace zorvm {
@@ -283,6 +284,21 @@ class VectorLoop : ElementLoop<K, A> {
   }
 };
 
+template <class K, class A>
+class ChunkLoop : ElementLoop<K, A> {
+ public:
+  using ElementLoop<K, A>::ElementLoop;
+
+  VmStatus run(const A& arrays, size_t count) {
+    for (size_t i = 0; i < count; i += K::kChunk) {
+      Chunk chunk(arrays.src[0] + i, arrays.dst[0] + i, count - i < K::kChunk ? count - i : K::kChunk);
+      this->kernel_.chunk(chunk);
+      this->report(chunk.status());
+    }
+    return this->status_;
+  }
+};
+
 }  // namespace loop
 
 // Runs a kernel over the first `count` elements of the arrays.
@@ -295,6 +311,8 @@ VmStatus runLoop(const K& kernel, const A& arrays, size_t count) {
     return last != StatusOk ? last : first;
   } else if constexpr (std::derived_from<K, ElementKernel>) {
     return loop::ElementLoop<K, A>(kernel).run(arrays, count);
+  } else if constexpr (requires { K::kChunk; }) {
+    return loop::ChunkLoop<K, A>(kernel).run(arrays, count);
   } else {
     return loop::VectorLoop<K, A>(kernel).run(arrays, count);
   }

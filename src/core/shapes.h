@@ -94,4 +94,11 @@ struct WithTail : K {
   static constexpr int kTailMultiple = kMultiple;
 };
 
+// For work in stages, whose results depend on an element's place: kElements at a time, and then what is left, go
+// through the one member chunk(Chunk<T>&) (core/chunk.h).
+template <int kElements>
+struct ChunkKernel : MapKernel {
+  static constexpr size_t kChunk = kElements;
+};
+
 }  // namespace zorvm

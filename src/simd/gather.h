@@ -92,6 +92,19 @@ void readRows(const T* const* row, std::array<Vec<T, N>, kColumns>& columns) {
   }
 }
 
+// One column of the rows of N lanes, for integers.
+template <std::integral U, int N>
+Vec<U, N> readIntegers(const U* const* row, size_t column) {
+  if constexpr (Vec<U, N>::kOneRegister) {
+    return [&]<size_t... kLane>(std::index_sequence<kLane...>) {
+      return Vec<U, N>::of(typename RegisterOf<U, N>::Type{row[kLane][column]...});
+    }
+    (std::make_index_sequence<N>());
+  } else {
+    return zorvm::join(readIntegers<U, N / 2>(row, column), readIntegers<U, N / 2>(row + N / 2, column));
+  }
+}
+
 }  // namespace simd
 
 // table[index] for every lane.
@@ -108,7 +121,14 @@ std::array<Vec<T, N>, kColumns> gather(const T (&table)[kRows][kColumns], Vec<I,
   return columns;
 }
 
-// The scalar twin of both: an entry or a row.
+template <std::integral U, size_t kRows, size_t kColumns, std::integral I, int N>
+std::array<Vec<U, N>, kColumns> gather(const U (&table)[kRows][kColumns], Vec<I, N> index) {
+  const auto rows = simd::rowAddresses<U, kRows, kColumns>(table[0], index);
+  return [&]<size_t... k>(std::index_sequence<k...>) { return std::array{simd::readIntegers<U, N>(rows.data(), k)...}; }
+  (std::make_index_sequence<kColumns>());
+}
+
+// The scalar twin of these: an entry or a row.
 template <class Row, size_t kRows>
 const Row& gather(const Row (&table)[kRows], std::integral auto index) {
   return table[simd::checkedRow<kRows>(index)];

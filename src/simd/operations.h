@@ -68,6 +68,17 @@ Vec<I, N> max(Vec<I, N> a, Like<Vec<I, N>> b) {
   return simd::eachRegister([](auto x, auto y) { return x > y ? x : y; }, a, b);
 }
 
+// The full products of the low halves of the lanes.
+template <std::unsigned_integral U, int N>
+Vec<U, N> mulLowHalves(Vec<U, N> a, Vec<U, N> b) {
+  if constexpr (sizeof(U) == 4) {
+    return (a & 0xFFFF) * (b & 0xFFFF);
+  } else {
+    return simd::eachRegister(
+        [](auto x, auto y) { return _mm_mul_epu32(reinterpret_cast<__m128i>(x), reinterpret_cast<__m128i>(y)); }, a, b);
+  }
+}
+
 // The binary32 estimates of 1/x and 1/sqrt(x): relative error at most 1.5 * 2^-12, bits that differ between
 // processors, no flags, subnormals taken for zeros.
 template <Floating V>

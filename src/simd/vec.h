@@ -298,6 +298,12 @@ Vec<I, N> select(Mask<T, N> mask, Vec<I, N> ifSet, Vec<I, N> ifClear) {
   return reinterpret<I>(select(mask, reinterpret<T>(ifSet), reinterpret<T>(ifClear)));
 }
 
+// The same, by the sign bits of `signs` alone.
+template <Real T, int N>
+Vec<T, N> selectBySign(Vec<T, N> signs, Vec<T, N> ifSet, Vec<T, N> ifClear) {
+  return select(Mask<T, N>{signs}, ifSet, ifClear);
+}
+
 // mask ? x : +0 and mask ? +0 : x, cheaper than a select.
 template <Real T, int N>
 Vec<T, N> keepIf(Mask<T, N> mask, std::type_identity_t<Vec<T, N>> x) {
@@ -313,6 +319,12 @@ Vec<T, N> zeroIf(Mask<T, N> mask, std::type_identity_t<Vec<T, N>> x) {
 template <Real T>
 T select(bool condition, T ifSet, std::type_identity_t<T> ifClear) {
   return condition ? ifSet : ifClear;
+}
+
+// In the x87 unit, where compilers would branch.
+inline long double select(bool condition, long double ifSet, long double ifClear) {
+  asm("testb %2, %2\n\tfcmovne %%st(1), %%st" : "+t"(ifClear) : "u"(ifSet), "q"(condition) : "cc");
+  return ifClear;
 }
 
 template <Real T>

@@ -77,6 +77,16 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     // Logarithms
 
     // Trigonometric functions
+    {"Sin_32f", {{2400}, {2.6}, {0.62}}},
+    {"Sin_64f", {{5.6e7}, {4.2}, {0.51}}},
+    {"Cos_32f", {{2400}, {2.6}, {0.62}}},
+    {"Cos_64f", {{5.6e7}, {4.2}, {0.51}}},
+    {"SinCos_32f", {{2400}, {2.6}, {0.62}}},
+    {"SinCos_64f", {{5.6e7}, {4.2}, {0.51}}},
+    {"Tan_32f", {{6200}, {4.7}, {0.95}}},
+    {"Tan_64f", {{7.2e5}, {5.2}, {1.05, "near pi/4 the error of the ratio itself is half an ulp"}}},
+    {"CIS_32fc", {{0.57}}},
+    {"CIS_64fc", {{0.62}}},
 
     // Arc tangents
     {"Atan_32f", {{3800}, {5}, {0.85}}},
