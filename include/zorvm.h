@@ -481,7 +481,8 @@ VmStatus zorsAtanh_64f_A53(const double* src, double* dst, int len);
 
 /* ---- Special functions ------------------------------------------------------------------------------------------- */
 
-/* Erf: the error function. */
+/* Erf: the error function, odd bit for bit. Erf(+-Inf) = +-1. No statuses, even for subnormal results.
+ * A11 may exceed 1 in magnitude, within its error, just below |x| = 3. */
 VmStatus zorsErf_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsErf_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsErf_32f_A24(const float* src, float* dst, int len);
@@ -489,7 +490,11 @@ VmStatus zorsErf_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsErf_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsErf_64f_A53(const double* src, double* dst, int len);
 
-/* Erfc: the complementary error function. */
+/* Erfc: 1 - Erf(x), without its cancellation. Erfc(-Inf) = 2 and Erfc(+Inf) = +0, without a status. Erfc(0) is not
+ * exactly 1 in A11. A11, A26 and A50 return a signalling NaN unchanged. The caller's MXCSR modes have no effect.
+ * StatusUnderflow, which raises no flag of its own: always for finite x above 10.0542 (binary32) or 27.22603
+ * (binary64), where the result is zero. A subnormal result, from x = 9.19455 or 26.54326 on, reports it only if its
+ * block of 4 elements (8 in A11) is incomplete or holds a NaN or an |x| above that limit; in A53 it never does. */
 VmStatus zorsErfc_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsErfc_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsErfc_32f_A24(const float* src, float* dst, int len);
@@ -497,7 +502,10 @@ VmStatus zorsErfc_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsErfc_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsErfc_64f_A53(const double* src, double* dst, int len);
 
-/* CdfNorm: the standard normal distribution function. */
+/* CdfNorm: the standard normal distribution function, Erfc(-x / sqrt 2) / 2. CdfNorm(-Inf) = +0 and
+ * CdfNorm(+Inf) = 1, without a status. CdfNorm(0) is not exactly 1/2 in A26.
+ * StatusUnderflow: x below -14.170185 (binary32) or -38.485408 (binary64), where the result is zero. Subnormal results
+ * give no status. */
 VmStatus zorsCdfNorm_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsCdfNorm_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsCdfNorm_32f_A24(const float* src, float* dst, int len);

@@ -266,7 +266,8 @@ class VectorLoop : ElementLoop<K, A> {
       for (In& slot : padded.src[k]) slot = first;
       copyFew<kStep>(padded.src[k], arrays.src[k] + i, count);
     }
-    const unsigned flagged = runUntilFlagged(kernel_, padded.arrays(), 0, kStep, saved).flagged;
+    const bool needsFast = onFlag != OnFlag::kMendAll || Has::kSecondPathFromFast;
+    const unsigned flagged = needsFast ? runUntilFlagged(kernel_, padded.arrays(), 0, kStep, saved).flagged : 0;
     if (flagged != 0 && onFlag == OnFlag::kGiveUp) return false;
     const unsigned lanes = (onFlag == OnFlag::kMendAll ? ~0U : wholeBlocks(flagged)) & firstLanes(count);
     if (lanes != 0) {

@@ -1,7 +1,7 @@
 #include "core/kernel.h"
-#include "explog/exp_reduction.h"
 #include "explog/exp_special.h"
 #include "explog/tables/exp2.h"
+#include "numerics/exp_reduction.h"
 #include "numerics/nearest_integer.h"
 #include "numerics/polynomial.h"
 #include "simd/gather.h"

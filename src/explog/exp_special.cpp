@@ -2,9 +2,9 @@
 // |r| <= ln 2 / 64, so the rounding may be in any direction.
 #include "explog/exp_special.h"
 
-#include "explog/exp_reduction.h"
 #include "explog/tables/exp2.h"
 #include "numerics/double_word.h"
+#include "numerics/exp_reduction.h"
 #include "numerics/flags.h"
 #include "numerics/nearest_integer.h"
 #include "numerics/polynomial.h"
@@ -20,10 +20,6 @@ struct ExpBounds {
 
 constexpr ExpBounds kBounds32 = {0x42B17217_f32, 0xC2AEAC4F_f32, 0xC2CFF1B4_f32};
 constexpr ExpBounds kBounds64 = {0x40862E42FEFA39EF_f64, 0xC086232BDD7ABCD2_f64, 0xC0874910D52D3051_f64};
-
-// (e^r - 1 - r) / r^2.
-constexpr double kSeries[] = {0.5, 0x3FC55555555548F8_f64, 0x3FA5555555558FCC_f64, 0x3F8111123AAF20D3_f64,
-                              0x3F56C16A1C2A3FFD_f64};
 
 // (hi + lo) * 2^k for a normal result; k may be 1024.
 double scaleNormal(double hi, double lo, int k) {
@@ -52,7 +48,7 @@ Outcome<T> expSpecialLane(T argument, ExpBounds bounds) {
   const auto [n, nBits] = shiftedInteger(x * InvLn2x64);
   const double r = std::same_as<T, float> ? (x - n * Ln2x64Lo) - n * Ln2x64Hi : (x - n * Ln2x64Hi) - n * Ln2x64Lo;
   const auto [hi, rel] = Exp2FracRelTable64[nBits & 63];
-  const double lo = ((polynomial(r, kSeries) * r * r + r) + rel) * hi;
+  const double lo = ((polynomial(r, ExpSeries64) * r * r + r) + rel) * hi;
   const int k = asSigned(lowWord(nBits)) >> 6;
   if (x < bounds.subnormal) return {T(scaleSubnormal(hi, lo, k)), StatusUnderflow};
   return T(scaleNormal(hi, lo, k));

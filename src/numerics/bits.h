@@ -163,6 +163,11 @@ constexpr bool signBit(T x) {
   return (bits(x) & Format<T>::kSignMask) != 0;
 }
 
+template <Real T, int N>
+Mask<T, N> signBit(Vec<T, N> x) {
+  return orBits(signOf(x), T(1)) < T(0);
+}
+
 template <Real T>
 constexpr BitsOf<T> magnitudeBits(T x) {
   return bits(x) & ~Format<T>::kSignMask;

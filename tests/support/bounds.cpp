@@ -109,6 +109,12 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     {"Atanh_64f", {{5.4}, {5.4}, {0.73}}},
 
     // Error functions
+    {"Erf_32f", {{2000}, {0.52}, {0.52}}},
+    {"Erf_64f", {{1.7}, {1.7}, {0.82}}},
+    {"Erfc_32f", {{4400}, {2.1}, {0.55}}},
+    {"Erfc_64f", {{3.4}, {3.4}, {0.8}}},
+    {"CdfNorm_32f", {{2600}, {1.75}, {0.54}}},
+    {"CdfNorm_64f", {{3e7}, {3.8}, {0.64}}},
 
     // Inverse error functions
     {"ErfInv_32f", {{1070}, {3.3}, {0.503}}},

@@ -1,4 +1,4 @@
-// The reduction x = n ln 2 / 64 + r, shared by the real and the complex exponentials.
+// The reduction x = n ln 2 / 64 + r, shared by the functions that are built on an exponential.
 #pragma once
 
 #include "numerics/bits.h"
@@ -8,5 +8,9 @@ namespace zorvm {
 inline constexpr double InvLn2x64 = 0x40571547652B82FE_f64;  // 64 / ln 2
 inline constexpr double Ln2x64Hi = 0x3F862E42FEFA0000_f64;   // ln 2 / 64 to 36 bits, so that n * Ln2x64Hi is exact
 inline constexpr double Ln2x64Lo = 0x3D1CF79ABC9E3B3A_f64;
+
+// (e^r - 1 - r) / r^2 for |r| <= ln 2 / 64.
+inline constexpr double ExpSeries64[] = {0.5, 0x3FC55555555548F8_f64, 0x3FA5555555558FCC_f64, 0x3F8111123AAF20D3_f64,
+                                         0x3F56C16A1C2A3FFD_f64};
 
 }  // namespace zorvm

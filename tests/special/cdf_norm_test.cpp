@@ -1,0 +1,41 @@
+#include "support/cases/cases.h"
+
+namespace zorvm::test {
+namespace {
+
+TEST(CdfNorm, SpecialValues) {
+  expectCases("CdfNorm_", {{{-kInf}, {0}},
+                           {{kInf}, {1}},
+                           {{1e30}, {1}},
+                           {{-1e30}, {0}, StatusUnderflow, kUnderflow},
+                           {{-kNaN}, {-kNaN}},
+                           {{kSignallingNaN}, {kQuietedNaN}}});
+  expectCases("CdfNorm_(32f|64f_A5)", {{{0}, {0.5}}, {{-0.0}, {0.5}}});
+  expectCases("CdfNorm_64f_A26", {{{0}, {0x3FE000000002F4DC_f64}}, {{-0.0}, {0x3FDFFFFFFFFA1649_f64}}});
+}
+
+TEST(CdfNorm, Thresholds) {
+  expectCases("CdfNorm_32f_", {{{0x40AD7080_f32}, {0x3F7FFFFF_f32}},
+                               {{0x40AD7081_f32}, {1}},
+                               {{0xC162B914_f32}, {0x1p-149}},
+                               {{0xC162B915_f32}, {0}, StatusUnderflow, kUnderflow}});
+  expectCases("CdfNorm_64f_A5", {{{0x402095B059D67C4C_f64}, {1 - 0x1p-53}}, {{0x402095B059D67C4D_f64}, {1}}});
+  expectCases("CdfNorm_64f_A26", {{{0xC042C27B05BF1A0A_f64}, {0x000FFFFFFFA60601_f64}}});
+  expectCases("CdfNorm_64f_A53", {{{0xC042C27B05BF1A0A_f64}, {0x001000000000043C_f64}}});
+}
+
+TEST(CdfNorm, SubnormalBinary64ResultsAreRoundedToNearestInEveryClass) {
+  expectCases("CdfNorm_64f_", {{{0xC042C27B05BF1A0B_f64}, {0x000FFFFFFFFFFF8B_f64}},
+                               {{-37.6}, {0x0000C5DAF5E261B0_f64}},
+                               {{0xC042DEC104973DDC_f64}, {0x000000FFFFFFFFFF_f64}},
+                               {{-38.4}, {0x000000000000000D_f64}, StatusOk, kUnderflow},
+                               {{0xC0433E21DC3F3BD7_f64}, {0x1p-1074}},
+                               {{0xC0433E21DC3F3BD8_f64}, {0}, StatusUnderflow, kUnderflow}});
+}
+
+TEST(CdfNorm, KeepsTheLowPartOfASmallResultUnderFlushToZero) {
+  expectCases("CdfNorm_64f_", {{{-37.5}, {about(4.605353009581954843828e-308L)}}}, kFlushToZero);
+}
+
+}  // namespace
+}  // namespace zorvm::test
