@@ -299,7 +299,10 @@ VmStatus zorsExp_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsExp_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsExp_64f_A53(const double* src, double* dst, int len);
 
-/* Expm1: e^x - 1. */
+/* Expm1: e^x - 1. Zeros keep their sign; -Inf gives -1 and +Inf gives +Inf, without a status. In binary64 a signalling
+ * NaN stays signalling. The binary32 classes are one and the same. So are A26 and A50, which err by up to 12 ulp near
+ * |x| = 0.3, and whose last bits depend on the other elements of each group of four.
+ * StatusOverflow: x above 88.72283 (binary32) or 709.78271 (binary64). */
 VmStatus zorsExpm1_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsExpm1_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsExpm1_32f_A24(const float* src, float* dst, int len);
@@ -307,7 +310,10 @@ VmStatus zorsExpm1_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsExpm1_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsExpm1_64f_A53(const double* src, double* dst, int len);
 
-/* Ln: the natural logarithm. */
+/* Ln: the natural logarithm. ln 1 = +0 and ln +Inf = +Inf, without a status. A53 errs by up to 1.5 ulp for subnormal x.
+ * In binary64 the last bits may differ between processor models.
+ * StatusSingularity: x = +-0, which gives -Inf.
+ * StatusDomain: x < 0, which gives NaN. */
 VmStatus zorsLn_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsLn_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsLn_32f_A24(const float* src, float* dst, int len);
@@ -315,7 +321,8 @@ VmStatus zorsLn_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsLn_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsLn_64f_A53(const double* src, double* dst, int len);
 
-/* Log10: the decimal logarithm. */
+/* Log10: the decimal logarithm, with the special values and statuses of Ln. In A24 and in binary64 the last bits may
+ * differ between processor models. */
 VmStatus zorsLog10_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsLog10_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsLog10_32f_A24(const float* src, float* dst, int len);
@@ -323,7 +330,10 @@ VmStatus zorsLog10_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsLog10_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsLog10_64f_A53(const double* src, double* dst, int len);
 
-/* Log1p: ln(1 + x). */
+/* Log1p: ln(1 + x). Both zeros give +0, and +Inf gives +Inf, without a status. A53 errs by up to 1.5 ulp above 2^1013.
+ * In A24 and in binary64 the last bits may differ between processor models.
+ * StatusSingularity: x = -1, which gives -Inf.
+ * StatusDomain: x < -1, which gives NaN. */
 VmStatus zorsLog1p_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsLog1p_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsLog1p_32f_A24(const float* src, float* dst, int len);

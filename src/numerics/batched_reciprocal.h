@@ -15,10 +15,10 @@ inline F64x16 BatchedReciprocal_64f(F64x16 m) {
   return join(join(r * (p23 * m1), r * (p23 * m0)), join(r * (p01 * m3), r * (p01 * m2)));
 }
 
-// 2^-e for |x| in [2^e, 2^(e + 1)), below the last binade. Complementing the exponent field gives 2^(1 - e).
+// 2^-e * unit for |x| in [2^e, 2^(e + 1)), below the last binade. Complementing the exponent field gives 2^(1 - e).
 template <Real T, int N>
-Vec<T, N> reciprocalBinade(Vec<T, N> x) {
-  return xorBits(keepBits(x, Format<T>::kExponentMask), kInfinity<T>) * T(0.5);
+Vec<T, N> reciprocalBinade(Vec<T, N> x, Like<T> unit = 1) {
+  return xorBits(keepBits(x, Format<T>::kExponentMask), kInfinity<T>) * (unit / 2);
 }
 
 }  // namespace zorvm

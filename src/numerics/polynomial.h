@@ -32,4 +32,15 @@ V polynomial(V x, const T (&c)[kCount]) {
   return hornerOver<kCount - 1, 0>(x, c);
 }
 
+// (c[0] + c[1] x) + (c[2] + c[3] x) x^2 + ..., by Horner's rule in x^2: half the chain of dependent operations.
+template <std::size_t kFirst = 0, class V, class T, std::size_t kCount>
+requires(kCount % 2 == 0) V polynomialByPairs(V x, const T (&c)[kCount]) {
+  const V pair = c[kFirst + 1] * x + c[kFirst];
+  if constexpr (kFirst + 2 == kCount) {
+    return pair;
+  } else {
+    return polynomialByPairs<kFirst + 2>(x, c) * (x * x) + pair;
+  }
+}
+
 }  // namespace zorvm

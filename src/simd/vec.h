@@ -316,6 +316,9 @@ Vec<T, N> zeroIf(Mask<T, N> mask, std::type_identity_t<Vec<T, N>> x) {
 }
 
 // The scalar twins, so that one template serves vectors and single elements.
+inline bool any(bool condition) { return condition; }
+inline bool all(bool condition) { return condition; }
+
 template <Real T>
 T select(bool condition, T ifSet, std::type_identity_t<T> ifClear) {
   return condition ? ifSet : ifClear;

@@ -73,8 +73,16 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     // Exponentials
     {"Exp_32f", {{1300}, {3.2}, {0.58}}},
     {"Exp_64f", {{6e7}, {2.8}, {0.54}}},
+    {"Expm1_32f", {{0.501}}},
+    {"Expm1_64f", {{12.5}, {12.5, "1 is subtracted without compensation from |x| = 0.3 up"}, {0.53}}},
 
-    // Logarithms
+    // Logarithms, with room for the estimates of other processors where there is a table
+    {"Ln_32f", {{8320, "the quartic falls just short of 11 bits near x = 0.78"}, {4.1}, {0.99}}},
+    {"Ln_64f", {{4.3e6}, {2}, {1.51, "subnormal arguments, whose terms are summed with three roundings"}}},
+    {"Log10_32f", {{1000}, {2.8}, {0.85}}},
+    {"Log10_64f", {{4.3e6}, {3}, {0.54}}},
+    {"Log1p_32f", {{1575}, {2.3}, {0.7}}},
+    {"Log1p_64f", {{4.3e6}, {3}, {1.51, "arguments above 2^1013, whose terms are summed with three roundings"}}},
 
     // Trigonometric functions
     {"Sin_32f", {{2400}, {2.6}, {0.62}}},

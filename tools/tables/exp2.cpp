@@ -52,6 +52,19 @@ const TableFile file("explog/tables/exp2.h", [](Output& out) {
       .known = {{1, {0x3FF02C9A3E778061_f64, 0xBC7160139CD8DC5D_f64}},
                 {62, {0x3FFF50765B6E4540_f64, 0x3C8A64A931D185EE_f64}}},
   });
+  out.add<double>({
+      .name = "Exp2SplitTable128",
+      .comment = "{hi, lo} of 2^((j - 64)/128), with hi cut to 32 bits.",
+      .rows = 128,
+      .row = [](int j) -> Row {
+        const Real power = exp2Fraction(j - 64, 128);
+        const Real hi = roundToBits(power, 32, MPFR_RNDZ);
+        return {hi, power - hi};
+      },
+      .known = {{0, {0x3FE6A09E66600000_f64, 0x3DEF3BCC908B2FB1_f64}},
+                {65, {0x3FF0163DA9E00000_f64, 0x3DFB33356D84A66B_f64}},
+                {126, {0x3FF6623882400000_f64, 0x3DF522249127D9E3_f64}}},
+  });
 });
 
 }  // namespace
