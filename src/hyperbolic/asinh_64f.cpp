@@ -35,7 +35,7 @@ struct AsinhA50 : InverseHyperbolicKernel {
     const auto [r, lnHi, lnLo] = gather(AsinhLogRecipTable65_A26, nearestRow);
     const auto [head, rest] = splitByMask(m, kLeading32Bits);
     const V uHi = head * r - 1, uLo = rest * r, u = uHi + uLo;
-    return (((u * u) * evenPlusOdd(u, kLog1p) + (e * kLn2Lo + lnLo)) + uLo) + ((e * kLn2Hi + lnHi) + uHi);
+    return (((u * u) * evenPlusOdd(u, kLog1p) + (e * Ln2Lo + lnLo)) + uLo) + ((e * Ln2Hi + lnHi) + uHi);
   }
 
   static auto flagged(V x) { return notBelow(abs(x), kInfinity<double>); }

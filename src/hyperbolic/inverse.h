@@ -1,27 +1,16 @@
 // What the inverse hyperbolic functions share in both precisions.
 #pragma once
 
-#include <numbers>
-
 #include "core/shapes.h"
-#include "numerics/bits.h"
+#include "numerics/logarithm.h"
 #include "numerics/polynomial.h"
 
 namespace zorvm {
-
-template <Real T>
-inline constexpr T kLn2 = std::numbers::ln2_v<T>;
 
 // The default floating-point environment, for kernels whose results and statuses do not show where blocks begin.
 struct InverseHyperbolicKernel : BlockKernel<1> {
   static constexpr Tail kTail = Tail::kPadded;
 };
-
-// The e with 2^e <= 2^doublings * |x| < 2^(e + 1), for a normal x.
-template <Real T, int N>
-Vec<T, N> exponentOf(Vec<T, N> x, int doublings = 0) {
-  return toReal<T>(asSigned(exponentField(x)) + (doublings - Format<T>::kBias));
-}
 
 // The j with 1 + j/256 <= m < 1 + (j + 1)/256, for the significand m of x.
 template <int N>

@@ -18,19 +18,6 @@ F32x8 lnByPolynomial(F32x8 w, const float (&log1p)[kCount], int doublings = 0) {
   return polynomial(f, log1p) * f + exponentOf(w, doublings) * kLn2<float>;
 }
 
-template <Floating V>
-struct CentredSplit {
-  V e, f;
-};
-
-// w = 2^e (1 + f) with low <= 1 + f < 2 low, for a `low` near sqrt(1/2).
-template <Floating V>
-CentredSplit<V> centredSplit(V w, float low) {
-  const auto offset = bits(w) - bits(low);
-  return {toReal<float>(asSigned(offset) >> Format<float>::kFractionBits),
-          fromBits((offset & Format<float>::kFractionMask) + bits(low)) - 1};
-}
-
 // ln(a + sqrt(a^2 + kOffset)) to full precision: asinh a for an offset of 1, acosh a for -1.
 template <Floating V, int kOffset>
 class LnOfSumWithRoot_32f {

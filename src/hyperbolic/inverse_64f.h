@@ -7,26 +7,15 @@
 #include "hyperbolic/inverse.h"
 #include "numerics/batched_reciprocal.h"
 #include "numerics/double_word.h"
-#include "numerics/tables/ln_recip.h"
 #include "numerics/tables/rsqrt_seeds.h"
 #include "simd/gather.h"
 
 namespace zorvm {
 
-inline constexpr double kLn2Hi = 0x3FE62E42FEFA3800_f64;  // short enough that e * kLn2Hi is exact
-inline constexpr double kLn2Lo = 0x3D2EF35793C76730_f64;
-
 // c[0] + c[1] x + c[2] x^2 + ..., as two independent chains in x^2.
 template <class V, size_t kCount>
 requires(kCount % 2 == 0) V evenPlusOdd(V x, const double (&c)[kCount]) {
   return hornerOver<kCount - 2, 0, 2>(x * x, c) + hornerOver<kCount - 1, 1, 2>(x * x, c) * x;
-}
-
-// The j in [0, kSteps] for which 1 + j/kSteps is nearest to the significand of x.
-template <uint32_t kSteps, int N>
-Vec<uint32_t, N> nearestGridPoint(Vec<double, N> x) {
-  constexpr double kShifter = 0x1p52 / kSteps - 1;
-  return lowWord(significandIn(x, 1) + kShifter);
 }
 
 // 1 / sqrt(x) to 9 bits, in a number of 11 bits.
@@ -64,26 +53,12 @@ HiLo<V> sqrtInParts(HiLo<V> x) {
 // Above this, x + sqrt(x^2 +- 1) is taken for 2 x.
 inline constexpr double kRootIsArgument = 0x1p28;
 
-// ln(2^doublings * w) = e ln 2 - ln r + ln(1 + u), where r is a short reciprocal of the significand m and m r = 1 + u.
+// ln(2^doublings * w).
 template <Floating V>
 V lnOfDoubleWord(HiLo<V> w, V doublings) {
-  static constexpr double kShifterTo32Bits = 0x1p21;  // whose product with r is exact
-  // (ln(1 + u) - u) / u^2.
-  static constexpr double kSeries[] = {-0.5,
-                                       0x3FD5555555555613_f64,
-                                       0xBFD0000000000262_f64,
-                                       0x3FC9999997B36C81_f64,
-                                       0xBFC555555228B38F_f64,
-                                       0x3FC249C02481059D_f64,
-                                       0xBFC000B405A2836D_f64};
-
-  const V e = exponentOf(w.hi) + doublings;
-  const auto [r, lnHi, lnLo] = gather(LnRecipTable65, nearestGridPoint<64>(w.hi));
-  const auto [head, rest] = splitByShifter(significandIn(w.hi, 1), kShifterTo32Bits);
-  const V uHi = head * r - 1;
-  const V uLo = (rest + w.lo * reciprocalBinade(w.hi)) * r;
-  const V u = uHi + uLo;
-  return (polynomial(u, kSeries) * u * u + ((e * kLn2Lo + lnLo) + uLo)) + (uHi + (e * kLn2Hi + lnHi));
+  const auto [base, parts] = lnTerms(w.hi, exponentOf(w.hi) + doublings, w.lo * reciprocalBinade(w.hi));
+  const V u = parts.hi + parts.lo;
+  return (polynomial(u, kLnSeries) * u * u + (base.lo + parts.lo)) + (parts.hi + base.hi);
 }
 
 // ln(a + root), or ln(2 a) in the lanes `isBig`, whose root need only be finite.
