@@ -671,7 +671,7 @@ VmStatus zorsAcos_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsAcos_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsAcos_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Atan: the arc tangent, in [-pi/2, pi/2]. atan(+-0) = +-0 and atan(+-Inf) = +-pi/2. No warnings. */
+/* Atan: the arc tangent. */
 VmStatus zorsAtan_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAtan_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAtan_32fc_A24(const Complex32f* src, Complex32f* dst, int len);

@@ -99,7 +99,7 @@ TEST(Powx, GivesKnownBits) {
   expectCases("Powx_32f_", {{{2, 0x42FFCCCD_f32}, {0x7F6EDB51_f32}}, {{0xBF800001_f32, 0x1p24}, {0x40EC7324_f32}}});
   expectCases("Powx_64f_A26", {{{3, 0.5}, {0x3FFBB67AE750CA48_f64}}, {{-3, 2}, {0x40220000001FD96E_f64}}});
   expectCases("Powx_64f_A5", {{{-10, -2}, {0x3F847AE147AE147B_f64}}, {{-3, 2}, {9}}});
-  expectCases("Powx_(32f|64f_A5)", {{{kSignallingNaN, 2}, {kQuietedNaN}}});
+  expectCases("Powx_(32f_|64f_A5)", {{{kSignallingNaN, 2}, {kQuietedNaN}}});
 }
 
 TEST(Powx, SendsAWholeBlockButNoWholeTailToTheElementRoutine) {
@@ -118,7 +118,7 @@ TEST(Powx, IgnoresTheCallersModesAndKeepsItsFlagsOnlyInA26) {
   expectCases("Powx_64f_", {{{1e-310, 0.5}, {about(9.999999999999984724664e-156L)}}, {{2, -1074}, {0x1p-1074}}},
               kModes);
   expectCases("Powx_64f_A26", {{{-2, 0.5}, {kDefaultNaN}, StatusDomain, kInvalid}}, kModes);
-  expectCases("Powx_(32f|64f_A5)", {{{-2, 0.5}, {kDefaultNaN}, StatusDomain, 0, kInvalid}}, kModes);
+  expectCases("Powx_(32f_|64f_A5)", {{{-2, 0.5}, {kDefaultNaN}, StatusDomain, 0, kInvalid}}, kModes);
 }
 
 }  // namespace
