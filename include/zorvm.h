@@ -607,7 +607,8 @@ VmStatus zorsPowx_64fc_A26(const Complex64f* src, Complex64f value, Complex64f* 
 VmStatus zorsPowx_64fc_A50(const Complex64f* src, Complex64f value, Complex64f* dst, int len);
 VmStatus zorsPowx_64fc_A53(const Complex64f* src, Complex64f value, Complex64f* dst, int len);
 
-/* Sin: the sine. */
+/* Sin: the sine, -i sinh(iz), with the special values and flags that follow from those of Sinh. All classes give the
+ * same results. No warnings. */
 VmStatus zorsSin_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsSin_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsSin_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
@@ -615,7 +616,8 @@ VmStatus zorsSin_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsSin_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsSin_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Cos: the cosine. */
+/* Cos: the cosine, cosh(iz), with the special values and flags that follow from those of Cosh. All classes give the
+ * same results. No warnings. */
 VmStatus zorsCos_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsCos_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsCos_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
@@ -623,7 +625,8 @@ VmStatus zorsCos_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsCos_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsCos_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Tan: the tangent. */
+/* Tan: the tangent, -i tanh(iz), with the special values and flags that follow from those of Tanh. All classes give
+ * the same results. No warnings. */
 VmStatus zorsTan_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsTan_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsTan_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
@@ -631,7 +634,9 @@ VmStatus zorsTan_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsTan_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsTan_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Sinh: the hyperbolic sine. */
+/* Sinh: the hyperbolic sine, with the special values of csinh (C99 Annex G). A part overflows only if its own value is
+ * out of range. Overflow, underflow and an infinite imaginary part (invalid) raise their flags. All classes give the
+ * same results. No warnings. */
 VmStatus zorsSinh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsSinh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsSinh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
@@ -639,7 +644,8 @@ VmStatus zorsSinh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsSinh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsSinh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Cosh: the hyperbolic cosine. */
+/* Cosh: the hyperbolic cosine, with the special values of ccosh (C99 Annex G). Range and flags are as for Sinh. All
+ * classes give the same results. No warnings. */
 VmStatus zorsCosh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsCosh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsCosh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
@@ -647,7 +653,9 @@ VmStatus zorsCosh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsCosh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsCosh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Tanh: the hyperbolic tangent. */
+/* Tanh: the hyperbolic tangent, with the special values of ctanh (C99 Annex G). As there, and unlike in later editions
+ * of C, 0 + i Inf and 0 + i NaN give (NaN, NaN). A finite argument never overflows. All classes give the same results.
+ * No warnings. */
 VmStatus zorsTanh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsTanh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsTanh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
@@ -655,7 +663,8 @@ VmStatus zorsTanh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsTanh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsTanh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Asin: the arc sine. */
+/* Asin: the principal arc sine, -i asinh(iz), with cuts on the real axis beyond -1 and 1. All classes give the same
+ * results. No warnings. */
 VmStatus zorsAsin_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAsin_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAsin_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
@@ -663,7 +672,8 @@ VmStatus zorsAsin_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsAsin_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsAsin_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Acos: the arc cosine. */
+/* Acos: the principal arc cosine, with the special values of cacos (C99 Annex G). The cuts lie on the real axis beyond
+ * -1 and 1, where the sign of a zero imaginary part picks the side. All classes give the same results. No warnings. */
 VmStatus zorsAcos_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAcos_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAcos_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
@@ -671,7 +681,8 @@ VmStatus zorsAcos_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsAcos_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsAcos_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Atan: the arc tangent. */
+/* Atan: the principal arc tangent, -i atanh(iz), with poles at -i and i and cuts beyond them. All classes give the
+ * same results. No warnings. */
 VmStatus zorsAtan_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAtan_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAtan_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
@@ -679,7 +690,9 @@ VmStatus zorsAtan_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsAtan_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsAtan_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Asinh: the inverse hyperbolic sine. */
+/* Asinh: the principal inverse hyperbolic sine, with the special values of casinh (C99 Annex G). The cuts lie on the
+ * imaginary axis beyond -i and i, where the sign of a zero real part picks the side. All classes give the same
+ * results. No warnings. */
 VmStatus zorsAsinh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAsinh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAsinh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
@@ -687,7 +700,9 @@ VmStatus zorsAsinh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsAsinh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsAsinh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Acosh: the inverse hyperbolic cosine. */
+/* Acosh: the principal inverse hyperbolic cosine, with the special values of cacosh (C99 Annex G); 0 + i NaN gives
+ * (NaN, NaN). The cut lies on the real axis below 1, where the sign of a zero imaginary part picks the side. All
+ * classes give the same results. No warnings. */
 VmStatus zorsAcosh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAcosh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAcosh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
@@ -695,7 +710,9 @@ VmStatus zorsAcosh_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsAcosh_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsAcosh_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Atanh: the inverse hyperbolic tangent. */
+/* Atanh: the principal inverse hyperbolic tangent, with the special values of catanh (C99 Annex G). The poles -1 and 1
+ * give an infinite real part and raise divide-by-zero. The cuts lie on the real axis beyond them, where the sign of a
+ * zero imaginary part picks the side. All classes give the same results. No warnings. */
 VmStatus zorsAtanh_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAtanh_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsAtanh_32fc_A24(const Complex32f* src, Complex32f* dst, int len);

@@ -55,9 +55,70 @@ ExtValue oddPolynomial(ExtValue x, const ExtValue (&c)[kCount]) {
   return x + seriesInSquare<kScheme>(x, c) * x;
 }
 
+// An odd function below 2^-7, by a polynomial that is the longer the larger x is.
+struct ShortOddSeries {
+  static constexpr int kLimitExponent = -7;
+
+  ExtValue degree3[1], degree5[2], degree9[4];
+
+  ExtValue at(ExtValue x) const {
+    const int e = exponentOf(x);
+    if (e < kTinyExponent) return firstTerm(x, x);
+    if (e < -18) return oddPolynomial(x, degree3);
+    if (e < -12) return oddPolynomial(x, degree5);
+    return oddPolynomial<Scheme::kTwoChains>(x, degree9);
+  }
+};
+
 // ---- Series whose leading terms are formed exactly ----
 
 // The square of x.hi + x.lo, given their rounded sum. Its high part is exact if x.hi has at most 32 bits.
 inline ExtPair squareOf(ExtPair x, ExtValue sum) { return {x.hi * x.hi, (sum + x.hi) * x.lo}; }
+
+// heads[0] s + heads[1] s^2 + (rest[0] s + rest[1] s^2 + ...), with one head or two of at most 12 bits.
+template <size_t kHeads, size_t kTerms>
+struct SplitSeries {
+  double heads[kHeads];
+  ExtValue rest[kTerms];
+};
+
+// The variable s of such a series, and its square.
+struct SplitPowers {
+  ExtPair first, second;
+
+  explicit SplitPowers(ExtPair s) : first(s), second(squareOf(s, sumOf(s))) {}
+};
+
+inline SplitPowers evenPowersOf(ExtPair x) { return SplitPowers(squareOf(x, sumOf(x))); }
+
+// The series, as the terms of the heads and all others.
+template <Scheme kScheme, size_t kHeads, size_t kTerms>
+ExtPair termsOf(const SplitSeries<kHeads, kTerms>& series, const SplitPowers& powers) {
+  const auto& [first, second] = powers;
+  const ExtValue s = sumOf(first);
+  const ExtValue rest =
+      kScheme == Scheme::kHorner ? polynomial(s, series.rest) * s : twoChainsTimesX(s, sumOf(second), series.rest);
+  if constexpr (kHeads == 1) {
+    return {series.heads[0] * first.hi, series.heads[0] * first.lo + rest};
+  } else {
+    return {series.heads[0] * first.hi + series.heads[1] * second.hi,
+            series.heads[0] * first.lo + (series.heads[1] * second.lo + rest)};
+  }
+}
+
+// The same in two chains. Beside two heads, the other terms are rounded to the last place of the sum.
+template <size_t kHeads, size_t kTerms>
+ExtPair splitSumOf(const SplitSeries<kHeads, kTerms>& series, const SplitPowers& powers) {
+  const auto [head, tail] = termsOf<Scheme::kTwoChains>(series, powers);
+  return {head, kHeads == 1 ? tail : (tail + head) - head};
+}
+
+// x (1 + series in x^2), with x split after kBits bits.
+template <int kBits, size_t kHeads, size_t kTerms>
+ExtValue oddSplitSeries(ExtValue x, const SplitSeries<kHeads, kTerms>& series) {
+  const ExtPair parts = splitHead<kBits>(x);
+  const auto [head, tail] = splitSumOf(series, evenPowersOf(parts));
+  return ((x * tail + parts.lo) + parts.hi) + x * head;
+}
 
 }  // namespace zorvm

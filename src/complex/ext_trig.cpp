@@ -67,19 +67,13 @@ ReducedAngle reduce(ExtValue x) {
   return {n, e < kFivePartExponent ? subtractOctants(a, n, kQuarterPiIn3) : subtractOctants(a, n, kQuarterPiIn5)};
 }
 
-// For the angle n pi/4 + y: whether sine and cosine trade places, and the sign of the sine. The cosine is the sine a
-// quarter turn further on.
-constexpr unsigned kQuarterTurn = 2, kHalfTurn = 4;
-bool tradesPlaces(unsigned n) { return (n & kQuarterTurn) != 0; }
+// The sign of the sine of n pi/4 + y. The cosine is the sine a quarter turn further on.
 ExtValue sineSign(unsigned n) { return signFactor((n & kHalfTurn) != 0); }
 
 // ---- The polynomials on |y| <= pi/4 ----
 
-// U = heads[0] y^2 + heads[1] y^4 + (rest[0] y^2 + rest[1] y^4 + ...). The heads have at most 12 bits.
-struct Series {
-  double heads[2];
-  ExtValue rest[9];
-};
+// U, in y^2.
+using Series = SplitSeries<2, 9>;
 
 constexpr Series kSine = {{-0x1.554p-3, 0x1.1p-7},
                           {0xBFF0'AAAAAAAAAAAAAAAB_f80, 0x3FF0'8888888888888884_f80, 0xBFF2'D00D00D00D00CFFB_f80,
@@ -90,22 +84,6 @@ constexpr Series kCosine = {{-0.5, 0x1.5p-5},
                              0x3FEF'D00D00D00D006EDC_f80, 0xBFE9'93F27DBBC47E5D08_f80, 0x3FE2'8F76C77EFC0FC2CA_f80,
                              0xBFDA'C9CBA3A10E36FE20_f80, 0x3FD2'D73D83472C35360A_f80, 0xBFCA'B28DFB9BA5869F05_f80}};
 
-struct EvenPowers {
-  ExtPair second, fourth;
-
-  explicit EvenPowers(ExtPair y) : second(squareOf(y, sumOf(y))), fourth(squareOf(second, sumOf(second))) {}
-};
-
-// U, as the terms of the heads and all others.
-template <Scheme kScheme>
-ExtPair termsOf(const Series& series, const EvenPowers& y) {
-  const ExtValue z = sumOf(y.second);
-  const ExtValue rest =
-      kScheme == Scheme::kHorner ? polynomial(z, series.rest) * z : twoChainsTimesX(z, sumOf(y.fourth), series.rest);
-  return {series.heads[0] * y.second.hi + series.heads[1] * y.fourth.hi,
-          series.heads[0] * y.second.lo + (series.heads[1] * y.fourth.lo + rest)};
-}
-
 // 1 + u.
 ExtValue cosineFrom(ExtPair u) {
   const auto [leading, error] = fastTwoSum(1.0L, u.hi);
@@ -114,7 +92,7 @@ ExtValue cosineFrom(ExtPair u) {
 
 // sin(n pi/4 + y).
 ExtValue sineAt(unsigned n, ExtPair y) {
-  const ExtPair terms = termsOf<Scheme::kTwoChains>(tradesPlaces(n) ? kCosine : kSine, EvenPowers(y));
+  const ExtPair terms = termsOf<Scheme::kTwoChains>(tradesPlaces(n) ? kCosine : kSine, evenPowersOf(y));
   const ExtPair u = fastTwoSum(terms.hi, terms.lo);
   if (tradesPlaces(n)) return sineSign(n) * cosineFrom(u);
   const auto [leading, error] = fastTwoSum(y.hi, y.hi * u.hi);
@@ -122,14 +100,14 @@ ExtValue sineAt(unsigned n, ExtPair y) {
 }
 
 // U with a high part of 11 bits.
-ExtPair shortSeries(const Series& series, const EvenPowers& y) {
-  const ExtPair terms = termsOf<Scheme::kHorner>(series, y);
+ExtPair shortSeries(const Series& series, const SplitPowers& powers) {
+  const ExtPair terms = termsOf<Scheme::kHorner>(series, powers);
   const ExtValue head = splitHead<11>(sumOf(terms)).hi;
   return {head, (terms.hi - head) + terms.lo};
 }
 
 SineAndCosine sineAndCosineOf(ExtPair y) {
-  const EvenPowers powers(y);
+  const SplitPowers powers = evenPowersOf(y);
   const ExtPair u = shortSeries(kSine, powers);
   const auto [leading, error] = fastTwoSum(y.hi, y.hi * u.hi);
   return {leading + (((u.hi * y.lo + u.lo * sumOf(y)) + y.lo) + error), cosineFrom(shortSeries(kCosine, powers))};

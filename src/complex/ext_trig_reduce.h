@@ -19,6 +19,11 @@ inline unsigned evenOctantOf(ExtValue a) {
   return (static_cast<int>(a * kFourOverPi) + 1) & ~1U;
 }
 
+inline constexpr unsigned kQuarterTurn = 2, kHalfTurn = 4;
+
+// Whether sine and cosine trade places between y and n pi/4 + y.
+inline bool tradesPlaces(unsigned n) { return (n & kQuarterTurn) != 0; }
+
 struct ReducedAngle {
   unsigned n;  // right modulo 8
   ExtPair y;   // at most about pi/4 in magnitude

@@ -15,6 +15,20 @@ Complex64f ComplexLn(Complex64f z);
 Complex64f ComplexLog10(Complex64f z);
 Complex64f ComplexPow(Complex64f z, Complex64f w);
 
+Complex64f ComplexSinh(Complex64f z);
+Complex64f ComplexCosh(Complex64f z);
+Complex64f ComplexTanh(Complex64f z);
+Complex64f ComplexSin(Complex64f z);
+Complex64f ComplexCos(Complex64f z);
+Complex64f ComplexTan(Complex64f z);
+
+Complex64f ComplexAsinh(Complex64f z);
+Complex64f ComplexAcosh(Complex64f z);
+Complex64f ComplexAtanh(Complex64f z);
+Complex64f ComplexAsin(Complex64f z);
+Complex64f ComplexAcos(Complex64f z);
+Complex64f ComplexAtan(Complex64f z);
+
 // Raises underflow for a subnormal part, which the rounding does not where it is exact.
 template <class Complex>
 Complex signalSubnormal(Complex z) {

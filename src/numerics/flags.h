@@ -41,6 +41,12 @@ T raiseUnderflow() {
   return opaque(opaque(kSmallestNormal<T>) * kSmallestNormal<T>);
 }
 
+// 1, or the number below it.
+template <Real T = double>
+T raiseInexact() {
+  return opaque(opaque(T(1)) - kSmallestNormal<T>);
+}
+
 // +Inf.
 template <Real T = double>
 T raiseDivideByZero() {

@@ -29,6 +29,21 @@ const TableFile logarithms("complex/tables/ext_log.h", [](Output& out) {
           },
       .known = {{128, {0x3FDA0325ED150000_f64, 0xBD22DC20B0D5E095_f64}}},
   });
+  out.add<double>({
+      .name = "ExtLogTableLoHi",
+      .comment = "{lo, hi} of -ln r; hi is cut after 21 bits.",
+      .rows = 256,
+      .row = [](int j) -> Row {
+        const Real logarithm = -log(logReciprocal(j));
+        const Real head = roundToBits(logarithm, 21, MPFR_RNDZ);
+        return {logarithm - head, head};
+      },
+      .known = {{0, {0x3E0575622779C19C_f64, 0x3F60040100000000_f64}},
+                {1, {0x3DF4586B540E0A5D_f64, 0x3F78121200000000_f64}},
+                {127, {0x3E4832294F0D2C7F_f64, 0x3FD9DF2700000000_f64}},
+                {128, {0x3E8DA29FB48F7D3D_f64, 0x3FDA032500000000_f64}},
+                {255, {0x3E9FD9F2E85E3147_f64, 0x3FE6264300000000_f64}}},
+  });
 });
 
 const TableFile angles("complex/tables/ext_atan.h", [](Output& out) {
@@ -46,6 +61,25 @@ const TableFile angles("complex/tables/ext_atan.h", [](Output& out) {
       .known = {{1, {0x3F7FFFD555C00000_f64, 0xBD5115A34BFCEE57_f64}},
                 {128, {0x3FE921FB54400000_f64, 0x3DC0B4611A626331_f64}},
                 {512, {0x400921FB54400000_f64, 0x3DE0B4611A626331_f64}}},
+  });
+});
+
+const TableFile tangents("complex/tables/ext_tan.h", [](Output& out) {
+  out.add<double>({
+      .name = "ExtTanTables",
+      .comment = "{hi, lo} of tan t + cot t, of -cot t and of tan t, for t = j pi/64 in row j - 1; hi has 24 bits.",
+      .rows = 16,
+      .row =
+          [](int row) {
+            // Dropping the last bits makes tan(pi/4) exact.
+            const Real tangent = roundToBits(tan((row + 1) * mpfr::const_pi() / 64), kPrecision - 8);
+            Row columns;
+            for (const Real& x : {tangent + 1 / tangent, -1 / tangent, tangent}) {
+              for (const Real& part : hiLo<float>(x)) columns.push_back(part);
+            }
+            return columns;
+          },
+      .known = {{15, {2, 0, -1, 0, 1, 0}}},
   });
 });
 
