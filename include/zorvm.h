@@ -397,7 +397,9 @@ VmStatus zorsCIS_64fc_A53(const double* src, Complex64f* dst, int len);
 
 /* ---- Inverse trigonometric functions ----------------------------------------------------------------------------- */
 
-/* Asin: the arc sine. */
+/* Asin: the arc sine, in [-pi/2, pi/2]. asin(+-0) = +-0; in A11 other tiny arguments come back 3.2e-5 too large in
+ * relative terms. A NaN gives itself, quiet. Any NaN raises invalid, and x = +-1 may.
+ * StatusDomain: |x| above 1, which gives NaN. */
 VmStatus zorsAsin_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsAsin_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsAsin_32f_A24(const float* src, float* dst, int len);
@@ -405,7 +407,8 @@ VmStatus zorsAsin_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsAsin_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsAsin_64f_A53(const double* src, double* dst, int len);
 
-/* Acos: the arc cosine. */
+/* Acos: the arc cosine, in [0, pi]. acos(1) = +0. A NaN gives a quiet NaN. Any NaN raises invalid, and x = +-1 may.
+ * StatusDomain: |x| above 1, which gives NaN. */
 VmStatus zorsAcos_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsAcos_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsAcos_32f_A24(const float* src, float* dst, int len);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "invtrig/pi.h"
 #include "invtrig/tables/atan.h"
 #include "numerics/double_word.h"
 #include "numerics/flags.h"
@@ -16,9 +17,7 @@ namespace {
 using DoubleDouble = HiLo<double>;
 
 constexpr DoubleDouble kQuarterPi = {0x3FE921FB54442D18_f64, 0x3C81A62633145C07_f64};
-constexpr DoubleDouble kHalfPi = {0x3FF921FB54442D18_f64, 0x3C91A62633145C07_f64};
 constexpr DoubleDouble kThreeQuartersPi = {0x4002D97C7F3321D2_f64, 0x3C9A79394C9E8A0A_f64};
-constexpr DoubleDouble kPi = {0x400921FB54442D18_f64, 0x3CA1A62633145C07_f64};
 
 // (atan t - t) / t^3 in powers of t^2.
 constexpr double kSeries[] = {0xBFD5555555555555_f64, 0x3FC99999999991BB_f64, 0xBFC2492492382A27_f64,
@@ -31,9 +30,6 @@ constexpr double kTableStart = 0.125;
 // Differences between the exponents of y and x.
 constexpr int kFarApart = 54;    // from here on, atan q rounds to q for the smaller ratio q
 constexpr int kNegligible = 74;  // and from here on, q is lost beside pi/2
-
-// Rounded in the caller's direction, raising inexact.
-double rounded(DoubleDouble angle) { return opaque(angle.hi) + angle.lo; }
 
 // atan q = q for 0 <= q < 2^-53, raising inexact, and underflow if q is below the normal range of T.
 template <Real T>
@@ -104,16 +100,16 @@ double upperAngle(double y, double x) {
   const bool left = signBit(x);
   if (isInfinite(y) && isInfinite(x)) return rounded(left ? kThreeQuartersPi : kQuarterPi);
   // Zeros are tested as numbers: under denormals-are-zero the divisions below would see them in subnormals too.
-  if (y == 0 || isInfinite(x)) return left ? rounded(kPi) : 0;
-  if (x == 0 || isInfinite(y)) return rounded(kHalfPi);
+  if (y == 0 || isInfinite(x)) return left ? rounded(kPi<double>) : 0;
+  if (x == 0 || isInfinite(y)) return rounded(kHalfPi<double>);
 
   const int gap = asSigned(exponentField(y) - exponentField(x));
-  if (gap <= -kFarApart) return left ? rounded(kPi) : atanOfTiny<T>(y / x);
-  if (gap >= kNegligible) return rounded(kHalfPi);
-  if (gap >= kFarApart) return (kHalfPi.lo - x / y) + kHalfPi.hi;
+  if (gap <= -kFarApart) return left ? rounded(kPi<double>) : atanOfTiny<T>(y / x);
+  if (gap >= kNegligible) return rounded(kHalfPi<double>);
+  if (gap >= kFarApart) return (kHalfPi<double>.lo - x / y) + kHalfPi<double>.hi;
 
   const auto [hi, lo] = atanOfRatio(y, abs(x));
-  const DoubleDouble base = left ? kPi : DoubleDouble{0, 0};
+  const DoubleDouble base = left ? kPi<double> : DoubleDouble{0, 0};
   const auto [sum, error] = twoSum(left ? -hi : hi, base.hi);
   return ((base.lo + (left ? -lo : lo)) + error) + sum;
 }
@@ -122,7 +118,7 @@ template <Real T>
 T atanSpecialLane(T x) {
   if (isNaN(x)) return x + x;
   const double a = abs(x);
-  return static_cast<T>(copySign<double>(a < 1 ? atanOfTiny<T>(a) : rounded(kHalfPi), x));
+  return static_cast<T>(copySign<double>(a < 1 ? atanOfTiny<T>(a) : rounded(kHalfPi<double>), x));
 }
 
 template <Real T>

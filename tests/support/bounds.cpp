@@ -105,6 +105,10 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     {"Arg_64fc", {{6.8}, {6.8}, {2.01, "below 2^-1019 the four products of the quotient underflow one by one"}}},
 
     // Arc sines and cosines
+    {"Asin_32f", {{545}, {2.5}, {0.85}}},
+    {"Asin_64f", {{4.9e6}, {2.4}, {0.93}}},
+    {"Acos_32f", {{545}, {1.4}, {0.88}}},
+    {"Acos_64f", {{5e6}, {1.4}, {0.9}}},
 
     // Hyperbolic functions
 
