@@ -436,7 +436,8 @@ VmStatus zorsAtan2_64f_A53(const double* src1, const double* src2, double* dst, 
 
 /* ---- Hyperbolic functions ---------------------------------------------------------------------------------------- */
 
-/* Sinh: the hyperbolic sine. */
+/* Sinh: the hyperbolic sine. Zeros and infinities are their own results, without a status.
+ * StatusOverflow: |x| from 89.41599 (binary32) or 710.47586 (binary64) up. */
 VmStatus zorsSinh_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsSinh_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsSinh_32f_A24(const float* src, float* dst, int len);
@@ -444,7 +445,8 @@ VmStatus zorsSinh_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsSinh_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsSinh_64f_A53(const double* src, double* dst, int len);
 
-/* Cosh: the hyperbolic cosine. */
+/* Cosh: the hyperbolic cosine. cosh 0 is exactly 1, and either infinity gives +Inf without a status.
+ * StatusOverflow: as for Sinh. */
 VmStatus zorsCosh_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsCosh_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsCosh_32f_A24(const float* src, float* dst, int len);
@@ -452,7 +454,9 @@ VmStatus zorsCosh_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsCosh_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsCosh_64f_A53(const double* src, double* dst, int len);
 
-/* Tanh: the hyperbolic tangent. */
+/* Tanh: the hyperbolic tangent. No result exceeds 1 in magnitude, the infinities give +1 and -1, and there is no
+ * status. A53 rounds to nearest and keeps subnormals whatever the caller's modes, and leaves a signalling NaN as it
+ * is. */
 VmStatus zorsTanh_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsTanh_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsTanh_32f_A24(const float* src, float* dst, int len);

@@ -4,6 +4,7 @@
 #include "numerics/exp_reduction.h"
 #include "numerics/nearest_integer.h"
 #include "numerics/polynomial.h"
+#include "numerics/tables/exp2_hi_lo.h"
 #include "simd/gather.h"
 
 namespace zorvm {

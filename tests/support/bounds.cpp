@@ -111,6 +111,12 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     {"Acos_64f", {{5e6}, {1.4}, {0.9}}},
 
     // Hyperbolic functions
+    {"Sinh_32f", {{1090}, {2.2}, {0.75}}},
+    {"Sinh_64f", {{2.3}, {2.3}, {1.05, "the tabulated constant term has no low part, so two roundings add up"}}},
+    {"Cosh_32f", {{390}, {2}, {0.59}}},
+    {"Cosh_64f", {{1.6}, {1.6}, {0.77}}},
+    {"Tanh_32f", {{1.1}, {1.1}, {0.53}}},
+    {"Tanh_64f", {{1.35}, {1.35}, {0.78}}},
 
     // Inverse hyperbolic functions
     {"Asinh_32f", {{3800}, {3.6}, {0.97}}},

@@ -5,6 +5,16 @@ namespace {
 
 Real exp2Fraction(int j, int steps) { return exp2(Real(j) / steps); }
 
+const TableFile shared("numerics/tables/exp2_hi_lo.h", [](Output& out) {
+  out.add<double>({
+      .name = "Exp2HiLoTable64_64f",
+      .comment = "{hi, lo} of 2^(j/64).",
+      .rows = 64,
+      .row = [](int j) { return hiLo<double>(exp2Fraction(j, 64)); },
+      .known = {{1, {0x3FF02C9A3E778061_f64, 0xBC719083535B085D_f64}}},
+  });
+});
+
 const TableFile file("explog/tables/exp2.h", [](Output& out) {
   out.add<float>({
       .name = "Exp2Table512_32f",
@@ -33,13 +43,6 @@ const TableFile file("explog/tables/exp2.h", [](Output& out) {
       .rows = 1024,
       .row = [](int j) -> Row { return {0x3FC5555556E68764_f64 * exp2Fraction(j, 1024)}; },
       .known = {{1, {0x3FC55908096AAE03_f64}}, {1023, {0x3FD551A348610137_f64}}},
-  });
-  out.add<double>({
-      .name = "Exp2HiLoTable64_64f",
-      .comment = "{hi, lo} of 2^(j/64).",
-      .rows = 64,
-      .row = [](int j) { return hiLo<double>(exp2Fraction(j, 64)); },
-      .known = {{1, {0x3FF02C9A3E778061_f64, 0xBC719083535B085D_f64}}},
   });
   out.add<double>({
       .name = "Exp2FracRelTable64",
