@@ -111,7 +111,10 @@ VmStatus zorsAbs_64f_A53(const double* src, double* dst, int len);
 VmStatus zorsConj_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsConj_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Abs: the modulus. */
+/* Abs: the modulus, the same in every class and with no warnings. An infinite part gives +Inf even beside a NaN. It
+ * rounds to nearest and keeps subnormals whatever MXCSR says, but Complex32f parts outside (2^-62, 2^63) may be
+ * computed under the caller's x87 control word. Results near 2^-63 (32fc), 2^-511 or 2^-1022 (64fc) may be 1.5 ulp off,
+ * and outside the middle of the range the last bit may depend on an element's neighbours. */
 VmStatus zorsAbs_32fc_A11(const Complex32f* src, float* dst, int len);
 VmStatus zorsAbs_32fc_A21(const Complex32f* src, float* dst, int len);
 VmStatus zorsAbs_32fc_A24(const Complex32f* src, float* dst, int len);
@@ -129,7 +132,13 @@ VmStatus zorsArg_64fc_A26(const Complex64f* src, double* dst, int len);
 VmStatus zorsArg_64fc_A50(const Complex64f* src, double* dst, int len);
 VmStatus zorsArg_64fc_A53(const Complex64f* src, double* dst, int len);
 
-/* Mul: src1 * src2. */
+/* Mul: src1 * src2, with no warnings. Infinite and NaN parts run through the textbook formula: (Inf, 0) * (1, 0) is
+ * (Inf, NaN).
+ * A11 and A26 do no scaling, so their intermediate products can overflow, and denormals-are-zero drops subnormal ones;
+ * they round to nearest and do not flush results whatever MXCSR says. The other classes serve the whole range.
+ * A21 and A24 are accurate part by part. Elsewhere the error is in ulp of the result's modulus, so a part that nearly
+ * cancels has fewer correct bits. In A50 and A53 elements 2k and 2k + 1 form a pair (the last of 4k + 3 elements is
+ * paired with element 4k), and the last bit depends on whether the pair-mate has a zero or extreme part. */
 VmStatus zorsMul_32fc_A11(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
 VmStatus zorsMul_32fc_A21(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
 VmStatus zorsMul_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
@@ -137,7 +146,7 @@ VmStatus zorsMul_64fc_A26(const Complex64f* src1, const Complex64f* src2, Comple
 VmStatus zorsMul_64fc_A50(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
 VmStatus zorsMul_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
 
-/* MulByConj: src1 times the conjugate of src2. */
+/* MulByConj: src1 times the conjugate of src2; otherwise as Mul. */
 VmStatus zorsMulByConj_32fc_A11(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
 VmStatus zorsMulByConj_32fc_A21(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
 VmStatus zorsMulByConj_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
@@ -145,7 +154,9 @@ VmStatus zorsMulByConj_64fc_A26(const Complex64f* src1, const Complex64f* src2, 
 VmStatus zorsMulByConj_64fc_A50(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
 VmStatus zorsMulByConj_64fc_A53(const Complex64f* src1, const Complex64f* src2, Complex64f* dst, int len);
 
-/* Div: src1 / src2. */
+/* Div: src1 / src2, as MulByConj times 1 / |src2|^2; otherwise as Mul. A zero or infinite divisor gives NaN in both
+ * parts, with StatusOk. A11 and A26 need |src2|^2 and |src1| |src2| to lie well inside the normal range. In A50 and
+ * A53 the error may reach 3 ulp for divisors near 2^511. */
 VmStatus zorsDiv_32fc_A11(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
 VmStatus zorsDiv_32fc_A21(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);
 VmStatus zorsDiv_32fc_A24(const Complex32f* src1, const Complex32f* src2, Complex32f* dst, int len);

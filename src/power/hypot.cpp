@@ -1,21 +1,12 @@
 // sqrt(s) with s = x^2 + y^2, from the binary32 estimate of 1 / sqrt(s). The lane test is made on s, which catches
 // infinite and NaN operands and squares that overflowed or underflowed, all at once.
 #include "core/kernel.h"
+#include "numerics/rsqrt.h"
+#include "numerics/sum_of_squares.h"
 #include "power/hypot_special.h"
-#include "power/rsqrt.h"
 
 namespace zorvm {
 namespace {
-
-// x^2 + y^2 with an exact high part: the squares of the operands cut after the bits of `mask`. The smaller operand is
-// left out of it if it is below `negligible(larger)`, where the sum would no longer be exact.
-template <Floating V>
-HiLo<V> sumOfSquares(V x, V y, BitsOf<LaneOf<V>> mask, auto negligible) {
-  const V a = max(abs(x), abs(y)), b = min(abs(y), abs(x));  // in this order a NaN ends up in one of them
-  const auto [aHi, aLo] = splitByMask(a, mask);
-  const V bHi = zeroIf(b < negligible(a), keepBits(b, mask)), bLo = b - bHi;
-  return {bHi * bHi + aHi * aHi, bLo * bHi + (bLo * b + (a + aHi) * aLo)};
-}
 
 struct HypotLanes_32f : LaneMaskKernel {
   static auto outOfRange(F32x8 s) { return outside(s, 0x1.6p-67f, 0x1.4p66f); }
@@ -33,13 +24,12 @@ struct HypotA21 : HypotLanes_32f {
 
 // The same with the residual formed from parts. Largest error 0.64 ulp.
 struct HypotA24 : HypotLanes_32f {
-  static constexpr uint32_t kOperandMask = 0xFFF80000;  // 5 significant bits
-  static constexpr uint32_t kRootMask = 0xFFFFE000;     // 11 significant bits
+  static constexpr uint32_t kRootMask = 0xFFFFE000;  // 11 significant bits
 
   static F32x8 negligible(F32x8 larger) { return larger * 0x1p-4f; }
 
   static auto fast(F32x8 x, F32x8 y) {
-    const auto [sHi, sLo] = sumOfSquares(x, y, kOperandMask, negligible);
+    const auto [sHi, sLo] = Legs<F32x8>::of(x, y, kLegMask_32f, negligible).sumOfSquares();
     const auto s = sHi + sLo;
     const auto [root, slope] = CoupledRoot<F32x8>::from(s, rsqrtEstimate(s)).refined();
     const auto [hi, lo] = splitByMask(root, kRootMask);
@@ -66,12 +56,10 @@ struct HypotPlain : HypotLanes_64f {
 
 // Degree 5, on s in two parts. Largest error 0.93 ulp, in the special lanes.
 struct HypotA53 : HypotLanes_64f {
-  static constexpr uint64_t kOperandMask = 0xFFFFC00000000000;  // 7 significant bits
-
   static F64x4 negligible(F64x4 larger) { return keepBits(larger, kHighWordMask) * 0x1p-6; }
 
   static auto fast(F64x4 x, F64x4 y) {
-    const auto parts = sumOfSquares(x, y, kOperandMask, negligible);
+    const auto parts = Legs<F64x4>::of(x, y, kLegMask_64f, negligible).sumOfSquares();
     const auto s = parts.hi + parts.lo;
     return Flagged{sqrtOfParts<5>(s, parts, estimate(s)), outOfRange(s)};
   }

@@ -1,7 +1,7 @@
 // 1 / sqrt(x), from the processor's estimate r of it.
 #include "core/kernel.h"
 #include "numerics/flags.h"
-#include "power/rsqrt.h"
+#include "numerics/rsqrt.h"
 
 namespace zorvm {
 namespace {

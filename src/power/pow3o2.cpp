@@ -1,7 +1,7 @@
 // x^(3/2), from an estimate r of 1 / sqrt(x). Zeros stay on the fast path, with r = 0.
 #include "core/kernel.h"
 #include "numerics/flags.h"
-#include "power/rsqrt.h"
+#include "numerics/rsqrt.h"
 
 namespace zorvm {
 namespace {

@@ -1,8 +1,8 @@
 // The scalar square root behind the special lanes of Sqrt and Hypot, up to its last correction.
 #pragma once
 
+#include "numerics/rsqrt.h"
 #include "numerics/tables/rsqrt_seeds.h"
-#include "power/rsqrt.h"
 
 namespace zorvm {
 

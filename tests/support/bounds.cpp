@@ -49,6 +49,14 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     {"Modf_64f", {{0}}},
 
     // Complex arithmetic
+    {"Abs_32fc", {{1.55}, {1.55}, {1.55, "near 2^-63 the low parts of the squares underflow"}}},
+    {"Abs_64fc", {{1.3}, {1.3}, {1.3, "low parts underflow: of the squares near 2^-511, of the root near 2^-1022"}}},
+    {"Mul_32fc", {{1.3}, {0.501}, {0.501}}},
+    {"Mul_64fc", {{1.3}, {0.502}, {0.502}}},
+    {"MulByConj_32fc", {{1.3}, {0.501}, {0.501}}},
+    {"MulByConj_64fc", {{1.3}, {0.502}, {0.502}}},
+    {"Div_32fc", {{5.3}, {0.501}, {0.501}}},
+    {"Div_64fc", {{5.3}, {3.1}, {3.1, "the reciprocal of the squared modulus of a divisor near 2^511 is subnormal"}}},
 
     // Square roots and reciprocals, with room for the estimates of other processors
     {"Inv_32f", {{6200}, {4.1}, {0.501}}},

@@ -53,10 +53,16 @@ V rsqrtCorrection(X x, V r) {
   return (hornerOver<kDegree, 1>(e, kBinomial) * e) * r;
 }
 
-// sqrt(x) = x r + x (1 / sqrt(x) - r) for x = parts.hi + parts.lo. The leading term is exact and comes last.
+// sqrt(x) = x r + x (1 / sqrt(x) - r) for x = parts.hi + parts.lo, as an exact leading term and the rest.
+template <int kDegree, Floating V>
+HiLo<V> sqrtInParts(V x, HiLo<V> parts, V r) {
+  return {parts.hi * r, parts.lo * r + rsqrtCorrection<kDegree>(parts, r) * x};
+}
+
 template <int kDegree, Floating V>
 V sqrtOfParts(V x, HiLo<V> parts, V r) {
-  return parts.hi * r + (parts.lo * r + rsqrtCorrection<kDegree>(parts, r) * x);
+  const auto [hi, lo] = sqrtInParts<kDegree>(x, parts, r);
+  return hi + lo;
 }
 
 // ---- By Newton's method ----
