@@ -581,7 +581,9 @@ VmStatus zorsSqrt_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsSqrt_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsSqrt_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Exp: e^z. */
+/* Exp: e^z, with the special values of cexp (C99 Annex G). A zero imaginary part is returned as it is. A11 and A21
+ * give the same results, and so do the three binary64 classes. No warnings: overflow and underflow show only in the
+ * results and the IEEE flags. */
 VmStatus zorsExp_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsExp_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsExp_32fc_A24(const Complex32f* src, Complex32f* dst, int len);
@@ -589,7 +591,9 @@ VmStatus zorsExp_64fc_A26(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsExp_64fc_A50(const Complex64f* src, Complex64f* dst, int len);
 VmStatus zorsExp_64fc_A53(const Complex64f* src, Complex64f* dst, int len);
 
-/* Ln: the principal natural logarithm. */
+/* Ln: the principal natural logarithm, with the special values of clog (C99 Annex G). A zero gives the real part -Inf
+ * and raises divide-by-zero. Rounds to nearest whatever the caller's mode, and ignores flush-to-zero. Elements on an
+ * axis take a slower, scalar path, and may raise invalid or overflow needlessly. No warnings. */
 VmStatus zorsLn_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsLn_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsLn_32fc_A24(const Complex32f* src, Complex32f* dst, int len);

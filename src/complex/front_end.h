@@ -6,9 +6,9 @@
 
 namespace zorvm {
 
-// For either element type, and one source or two.
-template <auto kKernel>
-struct FrontEnd : ElementKernel {
+// For either element type, and one source or two. On the shape of a vector kernel it serves the flagged elements.
+template <auto kKernel, class Shape = ElementKernel>
+struct FrontEnd : Shape {
   using Guard = X87ExtendedGuard;
 
   static Complex64f element(std::same_as<Complex64f> auto... z) { return kKernel(z...); }

@@ -1,6 +1,7 @@
 #include "core/kernel.h"
 #include "explog/exp_special.h"
 #include "explog/tables/exp2.h"
+#include "numerics/exp_reduction.h"
 #include "numerics/nearest_integer.h"
 #include "numerics/polynomial.h"
 #include "simd/gather.h"
@@ -44,14 +45,11 @@ struct ExpA21 : ExpLanes_32f {
 
 // e^x = 2^(n/128) * e^r, with n = round(128 x / ln 2) and |r| <= ln 2 / 256. Largest error 0.57 ulp.
 struct ExpA24 : ExpLanes_32f {
-  static constexpr float kScale = 0x4338AA3B_f32;   // 128 / ln 2
-  static constexpr float kStepHi = 0x3BB18000_f32;  // ln 2 / 128, short enough that n * kStepHi is exact
-  static constexpr float kStepLo = 0xB5DE8083_f32;
   static constexpr float kC2 = 0x3EFFFFE1_f32;
 
   static F32x8 fast(F32x8 x) {
-    const auto [n, nBits] = nearestInteger(x * kScale);
-    const auto r = (x - n * kStepHi) - n * kStepLo;
+    const auto [n, nBits] = nearestInteger(x * InvLn2x128_32f);
+    const auto r = (x - n * Ln2x128Hi_32f) - n * Ln2x128Lo_32f;
     const auto [hi, lo] = gather(Exp2HiLoTable128_32f, nBits & 127);
     const auto y = ((r * r * kC2 + r) * hi + lo) + hi;
     return addToBits(y, (nBits & ~127) << 16);  // times 2^floor(n / 128)

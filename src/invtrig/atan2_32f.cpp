@@ -1,7 +1,7 @@
 #include "core/kernel.h"
-#include "invtrig/atan_breakpoints.h"
-#include "invtrig/atan_octant.h"
 #include "invtrig/atan_special.h"
+#include "numerics/atan_breakpoints.h"
+#include "numerics/atan_octant.h"
 
 namespace zorvm {
 namespace {

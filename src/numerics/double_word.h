@@ -43,6 +43,14 @@ HiLo<V> dekkerSplit(V x) {
   return splitByMask(x, DekkerSplitMask);
 }
 
+// a + b with a high part of 26 bits, for |a| >= |b|.
+template <Floating V>
+HiLo<V> shortenedSum(V a, V b) {
+  const auto [sum, error] = fastTwoSum(a, b);
+  const auto [hi, rest] = dekkerSplit(sum);
+  return {hi, rest + error};
+}
+
 // x rounded to s fewer bits, and the rest, for a splitter of 2^s + 1. The default halves a binary64.
 template <class V>
 HiLo<V> veltkampSplit(V x, LaneOf<V> splitter = 0x1p27 + 1) {

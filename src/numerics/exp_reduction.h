@@ -13,4 +13,9 @@ inline constexpr double Ln2x64Lo = 0x3D1CF79ABC9E3B3A_f64;
 inline constexpr double ExpSeries64[] = {0.5, 0x3FC55555555548F8_f64, 0x3FA5555555558FCC_f64, 0x3F8111123AAF20D3_f64,
                                          0x3F56C16A1C2A3FFD_f64};
 
+// In binary32 the step is ln 2 / 128.
+inline constexpr float InvLn2x128_32f = 0x4338AA3B_f32;  // 128 / ln 2
+inline constexpr float Ln2x128Hi_32f = 0x3BB18000_f32;   // ln 2 / 128 to 9 bits, so that n * Ln2x128Hi_32f is exact
+inline constexpr float Ln2x128Lo_32f = 0xB5DE8083_f32;
+
 }  // namespace zorvm

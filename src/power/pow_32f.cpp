@@ -1,5 +1,5 @@
 // x^y = e^t with t = y ln x. An infinite or NaN y makes t so too, and its lane is flagged with those of a large t.
-#include "power/tables/pow_32f.h"
+#include "numerics/tables/exp_ln_steps.h"
 
 #include "core/kernel.h"
 #include "numerics/double_word.h"
@@ -65,7 +65,7 @@ struct PowA21 : PowInBinary32 {
   // ln x = k ln 2 - ln r + ln(1 + u), where u = m r - 1 for the significand m. The high part has 12 bits.
   static HiLo<F32x16> ln(F32x16 x) {
     const auto k = toReal<float>(asSigned(bits(x) >> 23) - Format<float>::kBias);
-    const auto [lnHi, lnLo, r, padding] = gather(PowLnTable65_32f, roundedIndex<0x7F0000>(bits(x)));
+    const auto [lnHi, lnLo, r, padding] = gather(LnRecipTable65_32fc, roundedIndex<0x7F0000>(bits(x)));
     const auto [mHi, mLo] = splitByMask(significandIn(x, 1.0f), kUpper10Bits);
     const auto uHi = mHi * r - 1.0f, uLo = mLo * r;
     const auto u = uHi + uLo;

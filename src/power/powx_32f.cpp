@@ -2,10 +2,10 @@
 #include "core/kernel.h"
 #include "numerics/flags.h"
 #include "numerics/polynomial.h"
+#include "numerics/tables/exp_ln_steps.h"
 #include "power/pow_rules.h"
 #include "power/pow_steps.h"
 #include "power/powx_choice.h"
-#include "power/tables/pow_32f.h"
 #include "power/tables/pow_base2.h"
 #include "simd/gather.h"
 
@@ -25,7 +25,7 @@ LnTerms<V> lnTerms(V x) {
 
   const V m = significandIn(x, 1.0);
   const auto [b, bBits] = shiftedMultiple<256>(orBits(m, kTieBreaker));
-  const auto [lnB, reciprocal] = gather(PowxLnTable257, lowWord(bBits) - 256);
+  const auto [lnB, reciprocal] = gather(LnStepTable257, lowWord(bBits) - 256);
   const V r = (m - b) * reciprocal;
   return {exponentFrom(x, 1.0) * Ln2_64f, lnB, polynomial(r, kSeries) * r * r + r};
 }
@@ -81,7 +81,7 @@ struct Powx_32f : BlockKernel<8> {
     const auto t = widen(c) * (ln.ofRest + (ln.ofExponent + ln.ofTable));
     const auto [n, wideR] = reduceExp(t);
     const auto r = narrow(wideR);
-    const auto [hi, rel] = gather(PowxExp2Table128_32f, n & 127);
+    const auto [hi, rel] = gather(Exp2TruncRelTable128_32f, n & 127);
     return Flagged{((r * r * 0.5f + (rel + r)) * hi + hi) * binadeOf<128>(n), notBelow(abs(t), kLimit)};
   }
 };

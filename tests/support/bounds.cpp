@@ -151,6 +151,10 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     {"CdfNormInv_64f", {{4.55e7}, {2.9}, {0.51}}},
 
     // Complex square root, exponential and logarithm
+    {"Exp_32fc", {{4.5}, {4.5}, {0.502}}},
+    {"Exp_64fc", {{1.25}, {1.25}, {1.25, "x above 1024 beside a tiny y loses a bit in the extended exponential"}}},
+    {"Ln_32fc", {{3800}, {3.8}, {1.001, "subnormal results are rounded twice"}}},
+    {"Ln_64fc", {{2.2e7}, {5}, {0.8}}},
 
     // Complex functions in extended precision
     {"Log10_32fc", {{0.501}}},

@@ -21,6 +21,9 @@ const TableFile file("invtrig/tables/atan.h", [](Output& out) {
                 {55, {0x3FF921FB48000000_f64, 0x3E48FCD679103285_f64}},
                 {113, {0x3FF921FB58000000_f64, -1.3909067677608432e-08}}},
   });
+});
+
+const TableFile breakpoints("numerics/tables/atan_breakpoints.h", [](Output& out) {
   out.add<double>({
       .name = "AtanBreakpointTable",
       .comment = "{b, hi, lo} with hi + lo = atan b, for b = j/2. The last row is the vertical: {1, hi, lo} of pi/2.",

@@ -31,5 +31,48 @@ const TableFile logarithms("numerics/tables/ln_recip.h", [](Output& out) {
   });
 });
 
+const TableFile expAndLn("numerics/tables/exp_ln_steps.h", [](Output& out) {
+  out.add<float>({
+      .name = "LnRecipTable65_32fc",
+      .comment = "{hi, lo, r, 0}: r is 1 / (1 + j/64) to 8 bits, hi + lo = -ln r, and hi is a multiple of 2^-14.\n"
+                 "The padding makes a row one load.",
+      .rows = 65,
+      .row = [](int j) -> Row {
+        const Real r = roundToMultiple(64 / Real(64 + j), -8);
+        const Real hi = roundToMultiple(log(1 / r), -14, MPFR_RNDZ);
+        return {hi, log(1 / r) - hi, r, 0};
+      },
+      .known = {{0, {0, 0, 1, 0}},
+                {1, {0x3C810000_f32, 0x35ACB127_f32, 0x3F7C0000_f32, 0}},
+                {16, {0x3E637000_f32, 0x387DE378_f32, 0x3F4D0000_f32, 0}},
+                {64, {0x3F317000_f32, 0x3805FDF4_f32, 0.5, 0}}},
+  });
+  out.add<double>({
+      .name = "LnStepTable257",
+      .comment = "{ln a, 1 / a} for a = 1 + j/256.",
+      .rows = 257,
+      .row = [](int j) -> Row {
+        const Real a = 1 + Real(j) / 256;
+        return {log(a), 1 / a};
+      },
+      .known = {{1, {0x3F6FF00AA2B10BC0_f64, 0x3FEFE01FE01FE020_f64}},
+                {128, {0x3FD9F323ECBF984C_f64, 0x3FE5555555555555_f64}},
+                {255, {0x3FE61E3EFDA46467_f64, 0x3FE0080402010080_f64}}},
+  });
+  out.add<float>({
+      .name = "Exp2TruncRelTable128_32f",
+      .comment = "{hi, rel} with 2^(j/128) = hi * (1 + rel), and hi rounded toward zero.",
+      .rows = 128,
+      .row = [](int j) -> Row {
+        const Real power = exp2(Real(j) / 128), hi = roundTo<float>(power, MPFR_RNDZ);
+        return {hi, (power - hi) / hi};
+      },
+      .known = {{1, {0x3F80B1ED_f32, 0x331ED669_f32}},
+                {2, {0x3F8164D1_f32, 0x33F11BE4_f32}},
+                {64, {0x3FB504F3_f32, 0x329302AE_f32}},
+                {126, {0x3FFD3E0C_f32, 0x31518A42_f32}}},
+  });
+});
+
 }  // namespace
 }  // namespace tables

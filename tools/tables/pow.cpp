@@ -117,43 +117,5 @@ const TableFile interpolated("power/tables/pow_interpolated.h", [](Output& out) 
   });
 });
 
-const TableFile binary32("power/tables/pow_32f.h", [](Output& out) {
-  out.add<float>({
-      .name = "PowLnTable65_32f",
-      .comment = "{hi, lo, r, 0}: r is 1 / (1 + j/64) to 8 bits, hi + lo = -ln r, and hi is a multiple of 2^-14.\n"
-                 "The padding makes a row one load.",
-      .rows = 65,
-      .row = [](int j) -> Row {
-        const Real r = roundToBits(1 / onePlus(j, 64), 8);
-        const Row ln = cutAt(log(1 / r), -14);
-        return {ln[0], ln[1], r, 0};
-      },
-      .known = {{0, {0, 0, 1, 0}}, {64, {0x3F317000_f32, 0x3805FDF4_f32, 0.5, 0}}},
-  });
-  out.add<double>({
-      .name = "PowxLnTable257",
-      .comment = "{ln c, 1 / c} for c = 1 + i/256.",
-      .rows = 257,
-      .row = [](int i) -> Row {
-        return {log(onePlus(i, 256)), 1 / onePlus(i, 256)};
-      },
-      .known = {{1, {0x3F6FF00AA2B10BC0_f64, 0x3FEFE01FE01FE020_f64}},
-                {128, {0x3FD9F323ECBF984C_f64, 0x3FE5555555555555_f64}}},
-  });
-  out.add<float>({
-      .name = "PowxExp2Table128_32f",
-      .comment = "{hi, rel} with 2^(j/128) = hi * (1 + rel) and rel >= 0.",
-      .rows = 128,
-      .row = [](int j) -> Row {
-        const Real power = exp2(Real(j) / 128);
-        const Real hi = roundTo<float>(power, MPFR_RNDZ);
-        return {hi, power / hi - 1};
-      },
-      .known = {{1, {0x3F80B1ED_f32, 0x331ED669_f32}},
-                {64, {0x3FB504F3_f32, 0x329302AE_f32}},
-                {96, {0x3FD744FC_f32, 0x33713781_f32}}},
-  });
-});
-
 }  // namespace
 }  // namespace tables

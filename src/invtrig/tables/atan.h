@@ -123,13 +123,4 @@ alignas(64) inline constexpr double ArcTangentTable[114][2] = {
     {0x1.921fb58p+0, -0x1.dde9740145fccp-27},
 };
 
-// {b, hi, lo} with hi + lo = atan b, for b = j/2. The last row is the vertical: {1, hi, lo} of pi/2.
-alignas(64) inline constexpr double AtanBreakpointTable[5][3] = {
-    {0x0p+0, 0x0p+0, 0x0p+0},
-    {0x1p-1, 0x1.dac670561bb4fp-2, 0x1.a2b7f222f65e2p-56},
-    {0x1p+0, 0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
-    {0x1.8p+0, 0x1.f730bd281f69bp-1, 0x1.007887af0cbbdp-56},
-    {0x1p+0, 0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54},
-};
-
 }  // namespace zorvm

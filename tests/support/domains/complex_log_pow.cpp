@@ -17,6 +17,14 @@ Point nearUnitCircle(const Function& function, Random& random) {
   return z;
 }
 
+// Near the circle, or with a slope at a border between two reductions of the arc tangent.
+Point nearCircleOrSlope(const Function& function, Random& random) {
+  static constexpr double kSlopes[] = {0.375, 0.4375, 0.6875, 0.72, 1, 1.1875, 1.75, 2.4375, 2.6875};
+  if (random.sign() < 0) return nearUnitCircle(function, random);
+  const double x = random.sign() * random.magnitude(-2, 1);
+  return {x, random.sign() * x * random.near(function, kSlopes[random.bits() % std::size(kSlopes)])};
+}
+
 // A base near the unit circle, whose large powers stay in range.
 Point largePower(const Function& function, Random& random) {
   const Point z = nearUnitCircle(function, random);
@@ -38,6 +46,14 @@ const Domains domains = {
      .ordinary = {{-10, 10}},
      .landmarks = {0x1p-75, 0x1p-12, 0.70710678118654752, 0.98488578017961047, 1.0148891565092219, 10},
      .hard = nearUnitCircle},
+    {.functions = "Ln_32fc",
+     .ordinary = {{-10, 10}},
+     .landmarks = {0x1p-125, 0x1p-100, 0x1p-70, 0.70710678118654752, 0.98488578017961047, 1.0148891565092219, 0x1p123},
+     .hard = nearCircleOrSlope},
+    {.functions = "Ln_64fc",
+     .ordinary = {{-10, 10}},
+     .landmarks = {0x1p-500, 0x1p-450, 0.68465319688145765, 0.96824583655185422, 1.0307764064044151, 0x1p500},
+     .hard = nearCircleOrSlope},
     {.functions = "Powx?_..fc",
      .ordinary = {{-10, 10}, {-4, 4}},
      .landmarks = {0.5, 2},

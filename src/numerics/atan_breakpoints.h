@@ -1,10 +1,10 @@
-// The full classes of Atan, Atan2 and Arg: atan(y / x) = atan b + atan t, with t = (y - b x) / (x + b y) for the
+// The arc tangent of the full classes: atan(y / x) = atan b + atan t, with t = (y - b x) / (x + b y) for the
 // nearest of four slopes b, and t = -x / y near the vertical. Both atan b and t are carried in two parts.
 #pragma once
 
-#include "invtrig/atan_common.h"
-#include "invtrig/tables/atan.h"
+#include "numerics/atan_common.h"
 #include "numerics/polynomial.h"
+#include "numerics/tables/atan_breakpoints.h"
 
 namespace zorvm {
 
@@ -76,14 +76,6 @@ Vec<float, N> preciseAngle(Vec<float, N> y, Like<Vec<float, N>> x, Like<Vec<floa
 }
 
 // ---- Binary64 ----
-
-// a + b with a high part of 26 bits.
-template <Floating V>
-HiLo<V> shortenedSum(V a, V b) {
-  const auto [sum, error] = fastTwoSum(a, b);
-  const auto [hi, rest] = dekkerSplit(sum);
-  return {hi, rest + error};
-}
 
 // n / d for high parts of 26 bits. The high part of the result is an exact product, but has only 11 correct bits.
 template <Floating V>

@@ -1,8 +1,8 @@
-// The lower classes of Atan, Atan2 and Arg: atan(y / x) = pi/2 + atan(-x / y) above the diagonal, so one polynomial on
+// The arc tangent of the lower classes: atan(y / x) = pi/2 + atan(-x / y) above the diagonal, so one polynomial on
 // [-1, 1] serves the quadrant.
 #pragma once
 
-#include "invtrig/atan_common.h"
+#include "numerics/atan_common.h"
 #include "numerics/polynomial.h"
 
 namespace zorvm {

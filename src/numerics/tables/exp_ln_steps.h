@@ -7,7 +7,7 @@ namespace zorvm {
 
 // {hi, lo, r, 0}: r is 1 / (1 + j/64) to 8 bits, hi + lo = -ln r, and hi is a multiple of 2^-14.
 // The padding makes a row one load.
-alignas(64) inline constexpr float PowLnTable65_32f[65][4] = {
+alignas(64) inline constexpr float LnRecipTable65_32fc[65][4] = {
     {0x0p+0f, 0x0p+0f, 0x1p+0f, 0x0p+0f},
     {0x1.02p-6f, 0x1.59624ep-20f, 0x1.f8p-1f, 0x0p+0f},
     {0x1.04p-5f, 0x1.5d89e8p-17f, 0x1.fp-1f, 0x0p+0f},
@@ -75,8 +75,8 @@ alignas(64) inline constexpr float PowLnTable65_32f[65][4] = {
     {0x1.62ep-1f, 0x1.0bfbe8p-15f, 0x1p-1f, 0x0p+0f},
 };
 
-// {ln c, 1 / c} for c = 1 + i/256.
-alignas(64) inline constexpr double PowxLnTable257[257][2] = {
+// {ln a, 1 / a} for a = 1 + j/256.
+alignas(64) inline constexpr double LnStepTable257[257][2] = {
     {0x0p+0, 0x1p+0},
     {0x1.ff00aa2b10bcp-9, 0x1.fe01fe01fe02p-1},
     {0x1.fe02a6b106789p-8, 0x1.fc07f01fc07fp-1},
@@ -336,8 +336,8 @@ alignas(64) inline constexpr double PowxLnTable257[257][2] = {
     {0x1.62e42fefa39efp-1, 0x1p-1},
 };
 
-// {hi, rel} with 2^(j/128) = hi * (1 + rel) and rel >= 0.
-alignas(64) inline constexpr float PowxExp2Table128_32f[128][2] = {
+// {hi, rel} with 2^(j/128) = hi * (1 + rel), and hi rounded toward zero.
+alignas(64) inline constexpr float Exp2TruncRelTable128_32f[128][2] = {
     {0x1p+0f, 0x0p+0f},
     {0x1.0163dap+0f, 0x1.3dacd2p-25f},
     {0x1.02c9a2p+0f, 0x1.e237c8p-24f},

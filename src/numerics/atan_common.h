@@ -1,5 +1,5 @@
-// What the vector paths of Atan, Atan2 and Arg share in all classes. Each finds the angle of (|x|, |y|), where Atan
-// has (1, |x|), and then moves it to the quadrant of the point.
+// What the vector paths of Atan, Atan2 and Arg share with that of the complex Ln. Each finds the angle of (|x|, |y|),
+// where Atan has (1, |x|), and then moves it to the quadrant of the point.
 #pragma once
 
 #include <numbers>
