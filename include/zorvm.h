@@ -230,7 +230,8 @@ VmStatus zorsInvSqrt_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsInvSqrt_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsInvSqrt_64f_A53(const double* src, double* dst, int len);
 
-/* Cbrt: the cube root. */
+/* Cbrt: the real cube root, of the sign of x. Zeros and infinities pass through. The lower classes may miss the root of
+ * a perfect cube. In A21 a zero, subnormal, infinity or NaN gives the rest of its block of 16 the results of A24. */
 VmStatus zorsCbrt_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsCbrt_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsCbrt_32f_A24(const float* src, float* dst, int len);
@@ -238,7 +239,8 @@ VmStatus zorsCbrt_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsCbrt_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsCbrt_64f_A53(const double* src, double* dst, int len);
 
-/* InvCbrt: 1 / cbrt(x). */
+/* InvCbrt: 1 / cbrt(x). An infinity gives the zero of its sign. A11 and A21 leave a signalling NaN as it is.
+ * StatusSingularity: x is a zero; the result is the infinity of its sign, and divide-by-zero is not raised. */
 VmStatus zorsInvCbrt_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsInvCbrt_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsInvCbrt_32f_A24(const float* src, float* dst, int len);
@@ -246,7 +248,8 @@ VmStatus zorsInvCbrt_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsInvCbrt_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsInvCbrt_64f_A53(const double* src, double* dst, int len);
 
-/* Pow2o3: x^(2/3). */
+/* Pow2o3: x^(2/3), the square of the real cube root: defined for negative x too, and never negative. In A21 a zero,
+ * subnormal, infinity or NaN may change the last bits of the rest of its block of 16. */
 VmStatus zorsPow2o3_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsPow2o3_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsPow2o3_32f_A24(const float* src, float* dst, int len);
@@ -573,7 +576,9 @@ VmStatus zorsCdfNormInv_64f_A53(const double* src, double* dst, int len);
 
 /* ---- Complex elementary functions -------------------------------------------------------------------------------- */
 
-/* Sqrt: the principal square root. */
+/* Sqrt: the principal square root. Its real part is never negative and its imaginary part has the sign of the
+ * argument's, zeros included. Infinite and NaN parts give the values of C99 Annex G. No finite argument overflows, and
+ * the accuracy holds for each part on its own. */
 VmStatus zorsSqrt_32fc_A11(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsSqrt_32fc_A21(const Complex32f* src, Complex32f* dst, int len);
 VmStatus zorsSqrt_32fc_A24(const Complex32f* src, Complex32f* dst, int len);

@@ -16,8 +16,9 @@ inline F64x16 BatchedReciprocal_64f(F64x16 m) {
 }
 
 // 2^-e * unit for |x| in [2^e, 2^(e + 1)), below the last binade. Complementing the exponent field gives 2^(1 - e).
-template <Real T, int N>
-Vec<T, N> reciprocalBinade(Vec<T, N> x, Like<T> unit = 1) {
+template <Floating V>
+V reciprocalBinade(V x, LaneOf<V> unit = 1) {
+  using T = LaneOf<V>;
   return xorBits(keepBits(x, Format<T>::kExponentMask), kInfinity<T>) * (unit / 2);
 }
 

@@ -31,6 +31,10 @@ V RsqrtEstimateSeed_64f(V x) {
 
 // ---- By series: with e = x r^2 - 1, 1 / sqrt(x) = r (1 + e)^(-1/2) ----
 
+template <Real T>
+inline constexpr T kRsqrtBinomial[] = {1,          -1.0 / 2,    3.0 / 8,      -5.0 / 16,
+                                       35.0 / 128, -63.0 / 256, 231.0 / 1024, -429.0 / 2048};
+
 // Keeps 21 significant bits of a binary64.
 inline constexpr uint64_t kHighWordMask = 0xFFFFFFFF00000000;
 
@@ -48,9 +52,8 @@ V rsqrtResidual(HiLo<V> x, V r) {
 // 1 / sqrt(x) - r, from the binomial series up to e^kDegree. x is a number or a HiLo.
 template <int kDegree, class X, Floating V>
 V rsqrtCorrection(X x, V r) {
-  constexpr LaneOf<V> kBinomial[] = {1, -1.0 / 2, 3.0 / 8, -5.0 / 16, 35.0 / 128, -63.0 / 256};
   const V e = rsqrtResidual(x, r);
-  return (hornerOver<kDegree, 1>(e, kBinomial) * e) * r;
+  return (hornerOver<kDegree, 1>(e, kRsqrtBinomial<LaneOf<V>>) * e) * r;
 }
 
 // sqrt(x) = x r + x (1 / sqrt(x) - r) for x = parts.hi + parts.lo, as an exact leading term and the rest.

@@ -57,5 +57,6 @@ using C32x4 = ComplexVec<float, 4>;
 using C32x8 = ComplexVec<float, 8>;
 using C64x4 = ComplexVec<double, 4>;
 using C64x8 = ComplexVec<double, 8>;
+using C64x16 = ComplexVec<double, 16>;
 
 }  // namespace zorvm

@@ -113,6 +113,12 @@ Vec<T, N> gather(const T (&table)[kRows], Vec<I, N> index) {
   return simd::readColumns<1, T, N>(simd::rowAddresses<T, kRows, 1>(table, index).data(), 0)[0];
 }
 
+// Four binary32 entries fit in half a register, where one shuffle looks them up.
+inline F32x8 gather(const float (&table)[4], U32x8 index) {
+  const F32x8 entries = join(F32x4::load(table), F32x4::load(table));
+  return F32x8::of(_mm256_permutevar_ps(entries.reg, _mm256_castps_si256(reinterpret<float>(index).reg)));
+}
+
 // The row table[index] for every lane, as one vector a column: const auto [hi, lo] = gather(table, index).
 template <Real T, size_t kRows, size_t kColumns, std::integral I, int N>
 std::array<Vec<T, N>, kColumns> gather(const T (&table)[kRows][kColumns], Vec<I, N> index) {

@@ -71,6 +71,12 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     {"Hypot_64f", {{1.2e6}, {2.7}, {0.94}}},
 
     // Cube roots
+    {"Cbrt_32f", {{1300}, {2.4}, {0.91}}},
+    {"Cbrt_64f", {{2.3}, {2.3}, {0.53}}},
+    {"InvCbrt_32f", {{690}, {1.34}, {0.88}}},
+    {"InvCbrt_64f", {{3}, {3}, {0.56}}},
+    {"Pow2o3_32f", {{2560}, {5.2}, {0.63}}},
+    {"Pow2o3_64f", {{6.4}, {0.55}, {0.55}}},
 
     // Powers
     {"Pow_32f", {{5200}, {10.5, "for x near 0.988, y multiplies a rounding error of 2^-34 in ln x"}, {0.64}}},
@@ -155,6 +161,8 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     {"Exp_64fc", {{1.25}, {1.25}, {1.25, "x above 1024 beside a tiny y loses a bit in the extended exponential"}}},
     {"Ln_32fc", {{3800}, {3.8}, {1.001, "subnormal results are rounded twice"}}},
     {"Ln_64fc", {{2.2e7}, {5}, {0.8}}},
+    {"Sqrt_32fc", {{4.5}, {4.5}, {0.53}}},
+    {"Sqrt_64fc", {{0.53}, {0.53}, {0.51}}},
 
     // Complex functions in extended precision
     {"Log10_32fc", {{0.501}}},
