@@ -14,10 +14,8 @@ struct ExportSlots {
 extern "C" {
 [[gnu::used]] constinit ExportSlots zorvmExportSlots = {
 #define ZORVM_EXPORT(name) &Entry<Export::name, decltype(zors##name)>::call,
-#define ZORVM_RESERVED(name) nullptr,
-#include "built_exports.inc"
+#include "core/export_list.inc"
 #undef ZORVM_EXPORT
-#undef ZORVM_RESERVED
 };
 }
 
@@ -37,10 +35,9 @@ extern "C" {
                                                                 "  jmp *(%r11)\n"                               \
                                                                 "  .fill 6, 1, 0xCC\n"                          \
                                                                 ".set .Lslot, .Lslot + 8\n"
-#define ZORVM_RESERVED(name) ".fill 16, 1, 0xCC\n.set .Lslot, .Lslot + 8\n"
 
 asm(".text\n"
     ".balign 16\n"
     ".set .Lslot, 0\n"
-#include "built_exports.inc"
+#include "core/export_list.inc"
 );

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -42,7 +43,11 @@ TEST(Exports, StubsAndSlotsLieInOrdinalOrderAndReachDifferentKernels) {
     EXPECT_EQ(slotOf(function) - slotOf(first), function.ordinal - first.ordinal);
     EXPECT_TRUE(kernels.insert(*slotOf(function)).second);
   }
-  EXPECT_EQ(functionsMatching("Add_32f_A24")[0].ordinal, 33);
+}
+
+TEST(Exports, OrdinalsFollowTheNames) {
+  EXPECT_EQ(catalogue().size(), 390U);
+  EXPECT_TRUE(std::ranges::is_sorted(catalogue(), {}, &Function::name));
 }
 
 TEST(Exports, VersionRecord) {

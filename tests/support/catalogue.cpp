@@ -131,8 +131,7 @@ const std::vector<Function>& catalogue() {
       list.push_back(function);
     };
 #define ZORVM_EXPORT(name) add(#name, zors##name, wrap<zors##name>(zors##name));
-#define ZORVM_RESERVED(name) ++ordinal;
-#include "built_exports.inc"
+#include "core/export_list.inc"
     return list;
   }();
   return functions;

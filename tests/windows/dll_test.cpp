@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
-
 #include "simd/control_registers.h"
 
 namespace zorvm {
@@ -31,14 +29,12 @@ TEST(Dll, LoadingLeavesTheFloatingPointStateAlone) {
 TEST(Dll, EveryNameResolvesToItsOrdinal) {
   const std::vector<std::string> names = {
 #define ZORVM_EXPORT(name) "zors" #name,
-#define ZORVM_RESERVED(name) "",
-#include "built_exports.inc"
+#include "core/export_list.inc"
       "zorvmGetLibVersion"};
   ASSERT_EQ(names.size(), 391U);
 
   const HMODULE dll = LoadLibraryA(kDll);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (names[i].empty()) continue;
     const FARPROC byName = GetProcAddress(dll, names[i].c_str());
     EXPECT_TRUE(byName != nullptr && byName == GetProcAddress(dll, MAKEINTRESOURCEA(i + 1))) << names[i];
   }
