@@ -22,11 +22,10 @@ T specialModulus(T re, T im) {
 // the low parts underflow.
 struct Modulus_32fc : BlockKernel<8> {
   static constexpr int kLanes = 16;
-  static constexpr uint32_t kRootMask = 0xFFFFE000;  // 11 significant bits
 
   template <Floating V>
   static HiLo<V> squaredModulus(V re, V im) {
-    const auto legs = Legs<V>::of(re, im, kLegMask_32f, [](V larger) { return larger * 0x1p-4f; });
+    const auto legs = Legs<V>::of(re, im, [](V larger) { return larger * 0x1p-4f; });
     const auto aSquare = squareInParts(legs.a, legs.aParts), bSquare = squareInParts(legs.b, legs.bParts);
     return {aSquare.hi + bSquare.hi, aSquare.lo + bSquare.lo};
   }
@@ -35,7 +34,7 @@ struct Modulus_32fc : BlockKernel<8> {
   static V rootOf(HiLo<V> parts) {
     const V s = parts.hi + parts.lo;
     const auto [root, slope] = CoupledRoot<V>::from(s, rsqrtEstimate(s)).refined();
-    const auto [hi, lo] = splitByMask(root, kRootMask);
+    const auto [hi, lo] = splitAfter<11>(root);
     const V residual = (((hi * hi - parts.hi) + hi * lo) - parts.lo) + lo * root;
     return root - slope * residual;
   }
@@ -65,7 +64,7 @@ struct Modulus_64fc : BlockKernel<4> {
 
   template <Floating V>
   static HiLo<V> squaredModulus(V re, V im) {
-    return Legs<V>::of(re, im, kLegMask_64f, [](V larger) { return addToBits(larger, -kLargestGap); }).sumOfSquares();
+    return Legs<V>::of(re, im, [](V larger) { return addToBits(larger, -kLargestGap); }).sumOfSquares();
   }
 
   template <Floating V>

@@ -12,10 +12,10 @@ namespace {
 
 // x = first + second + third, of at most 26, 26 and 1 bits, so that every product of two pieces is exact.
 template <Floating V>
-struct Pieces {
+struct Thirds {
   V first, second, third;
 
-  static Pieces of(V x) {
+  static Thirds of(V x) {
     const auto [hi, rest] = dekkerSplit(x);
     const auto [middle, lo] = dekkerSplit(rest);
     return {hi, middle, lo};
@@ -25,8 +25,8 @@ struct Pieces {
 // x y and its rounding error, the latter to within 2^-78 of the product.
 template <Floating V>
 HiLo<V> productWithError(V x, V y) {
-  const auto [x1, x2, x3] = Pieces<V>::of(x);
-  const auto [y1, y2, y3] = Pieces<V>::of(y);
+  const auto [x1, x2, x3] = Thirds<V>::of(x);
+  const auto [y1, y2, y3] = Thirds<V>::of(y);
   const V p = x * y;
   const V leading = (x1 * y1 - p) + (x1 * y2 + x2 * y1);
   return {p, (((leading + (x1 * y3 + x2 * y2)) + x3 * y1) + (x2 * y3 + x3 * y2)) + x3 * y3};
@@ -94,7 +94,7 @@ struct DoubleDoubleProduct : PairKernel {
 template <Floating V>
 HiLo<V> squaredModulus(V re, V im) {
   const V a = max(abs(re), abs(im)), b = min(abs(re), abs(im));
-  const auto aSquare = squareInParts(a, dekkerSplit(a)), bSquare = squareInParts(b, dekkerSplit(b));
+  const auto aSquare = squareInParts(a), bSquare = squareInParts(b);
   const auto [sum, error] = fastTwoSum(aSquare.hi, bSquare.hi);
   return {sum, error + (aSquare.lo + bSquare.lo)};
 }
@@ -102,7 +102,7 @@ HiLo<V> squaredModulus(V re, V im) {
 // 1 / s = r (1 + d + d^2 + ...) with d = 1 - r s, for an r of 26 bits. Rounding r s costs up to 2^-54.
 template <Floating V>
 HiLo<V> reciprocalOf(HiLo<V> s) {
-  const V r = keepBits(1 / s.hi, DekkerSplitMask);
+  const V r = leadingBits<26>(1 / s.hi);
   const V d = (1 - r * s.hi) - r * s.lo;
   return {r, ((1 + d) * d) * r};
 }
@@ -115,10 +115,8 @@ struct DoubleDoubleQuotient : PairKernel {
 
   // The leading product is exact and comes last.
   static F64x4 times(HiLo<F64x4> numerator, HiLo<F64x4> r) {
-    const auto [sum, error] = fastTwoSum(numerator.hi, numerator.lo);
-    const auto [hi, rest] = dekkerSplit(sum);
-    const F64x4 lo = rest + error;
-    return r.hi * hi + (r.hi * lo + (r.lo * hi + r.lo * lo));
+    const auto [hi, lo] = splitProduct(shortenedSum(numerator.hi, numerator.lo), r);
+    return hi + lo;
   }
 
   auto fast(C64x4 a, C64x4 b) const {

@@ -6,30 +6,6 @@
 
 namespace zorvm {
 
-// c[0] + c[2] xx + c[4] xx^2 + ...
-template <size_t kCount>
-ExtValue evenChain(ExtValue xx, const ExtValue (&c)[kCount]) {
-  return hornerOver<(kCount - 1) / 2 * 2, 0, 2>(xx, c);
-}
-
-// c[1] + c[3] xx + c[5] xx^2 + ...
-template <size_t kCount>
-ExtValue oddChain(ExtValue xx, const ExtValue (&c)[kCount]) {
-  return hornerOver<kCount / 2 * 2 - 1, 1, 2>(xx, c);
-}
-
-// c[0] + c[1] x + c[2] x^2 + ..., given xx = x^2, in two chains that run side by side.
-template <size_t kCount>
-ExtValue twoChains(ExtValue x, ExtValue xx, const ExtValue (&c)[kCount]) {
-  return oddChain(xx, c) * x + evenChain(xx, c);
-}
-
-// c[0] x + c[1] x^2 + c[2] x^3 + ..., likewise.
-template <size_t kCount>
-ExtValue twoChainsTimesX(ExtValue x, ExtValue xx, const ExtValue (&c)[kCount]) {
-  return oddChain(xx, c) * xx + evenChain(xx, c) * x;
-}
-
 // ---- Even and odd functions near zero: 1 + s and x + s x, where s = c[0] x^2 + c[1] x^4 + ... ----
 
 enum class Scheme { kHorner, kTwoChains };

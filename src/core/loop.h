@@ -243,7 +243,7 @@ class VectorLoop : ElementLoop<K, A> {
     if (i < tail) runPadded(arrays, i, tail - i, OnFlag::kMend);
     if (tail == end) return;
 
-    if constexpr (K::kTail == Tail::kPadded) {
+    if constexpr (K::kTail == Tail::kPadded || (kBlock == 1 && !K::kCoupledLanes)) {
       runPadded(arrays, tail, end - tail, OnFlag::kMend);
     } else if constexpr (K::kTail == Tail::kSingly) {
       // Independent lanes with none flagged give the same results together as apart.

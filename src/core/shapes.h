@@ -74,7 +74,8 @@ struct LaneMaskKernel : MapKernel {
   static constexpr bool kSignals = true;
 };
 
-// A block with a flagged lane is computed again whole, in the default floating-point environment.
+// A block with a flagged lane is computed again whole, in the default floating-point environment. Kernels whose
+// results and statuses do not show where blocks begin have blocks of 1, and so no tail.
 template <int kElements>
 struct BlockKernel : MapKernel {
   using Guard = DefaultMxcsrGuard;

@@ -8,12 +8,7 @@ namespace {
 struct ExpA21 : ComplexExpLanes {
   static constexpr float ExpReBound_32fc = 0x42AEAC50_f32;  // 87.33655: up to here the power of two in e^x is normal
   static constexpr float ExpImBound_32fc = 10000;
-  static constexpr float TwoOverPi_32f = 0x3F22F983_f32;
-  // pi/2 in four parts. The products of n with the first three are exact.
-  static constexpr float PiOver2Part1_32f = 0x3FC90000_f32;
-  static constexpr float PiOver2Part2_32f = 0x39FDA000_f32;
-  static constexpr float PiOver2Part3_32f = 0x33A22000_f32;
-  static constexpr float PiOver2Part4_32f = 0x2C34611A_f32;
+  static constexpr auto kQuadrant = halved(kPiA21);
   // sin(r) / r and cos r in powers of r^2.
   static constexpr float kSinSeries[] = {1, 0xBE2AAAA3_f32, 0x3C08839D_f32, 0xB94CA1F0_f32};
   static constexpr float kCosSeries[] = {1, -0.5f, 0x3D2AAAA5_f32, 0xBAB6061A_f32, 0x37CCF5CE_f32};
@@ -22,24 +17,20 @@ struct ExpA21 : ComplexExpLanes {
 
   // e^x = 2^(n/128) * e^r, with n = round(128 x / ln 2) and |r| <= ln 2 / 256.
   static F32x8 modulus(F32x8 x) {
-    const auto [n, nBits] = nearestInteger(x * InvLn2x128_32f);
-    const auto r = (x - n * Ln2x128Hi_32f) - n * Ln2x128Lo_32f;
-    const auto [hi, rel] = gather(Exp2TruncRelTable128_32f, nBits & 127);
-    const auto scale = addToBits(F32x8(1), (nBits & ~127) << 16);  // 2^floor(n / 128)
-    return ((r * r * 0.5f + (rel + r)) * hi + hi) * scale;
+    const auto [n, r] = reduceBy(x, kLn2Over128_32f);
+    const auto [hi, rel] = gather(Exp2TruncRelTable128_32f, n.lowBits & 127);
+    return ((r * r * 0.5f + (rel + r)) * hi + hi) * binadeOf<128>(n.lowBits);
   }
 
   // cos y + i sin y = i^n (cos r + i sin r), with y = n pi/2 + r and |r| <= pi/4.
   static C32x8 direction(F32x8 y) {
-    const auto [n, nBits] = nearestInteger(y * TwoOverPi_32f);
-    const auto nearlyR = ((y - n * PiOver2Part1_32f) - n * PiOver2Part2_32f) - n * PiOver2Part3_32f;
+    const auto [n, nBits] = nearestInteger(y * kTwoOverPi<float>);
+    const auto nearlyR = ((y - n * kQuadrant[0]) - n * kQuadrant[1]) - n * kQuadrant[2];
     const auto square = nearlyR * nearlyR;
-    const auto sin = polynomial(square, kSinSeries) * (nearlyR - n * PiOver2Part4_32f);
+    const auto sin = polynomial(square, kSinSeries) * (nearlyR - n * kQuadrant[3]);
     const auto cos = polynomial(square, kCosSeries);
 
-    const auto isOdd = asSigned(nBits << 31) < 0;
-    const auto halfTurn = signOf(fromBits(nBits << 30));
-    return {xorBits(select(isOdd, -sin, cos), halfTurn), xorBits(select(isOdd, cos, sin), halfTurn)};
+    return quarterTurned({cos, sin}, nBits);
   }
 
   static C32x8 fast(C32x8 z) {
@@ -58,8 +49,7 @@ struct ExpA24 : ComplexExpLanes {
     const auto servesIm = signallingLess(abs(z.im), kComplexExpLimit);
     const auto [hi, lo, scale] = expInParts(widen(keepIf(servesRe, z.re)), kSeries);
     const auto e = (hi + lo) * scale;
-    const ReducedAngle<F64x8, 3> angle(widen(keepIf(servesIm, z.im)));
-    const auto cos = angle.cos(), sin = angle.sin();
+    const auto [cos, sin] = directionOf<3>(widen(keepIf(servesIm, z.im)));
     const auto re = narrow(e * (cos.hi + cos.lo)), im = narrow(e * (sin.hi + sin.lo));
     return Flagged{C32x8{re, passZeroThrough(z.im, im)}, !(servesRe & servesIm)};
   }

@@ -30,7 +30,7 @@ struct ExpA26 : ExpLanes_64f {
     const auto t = x * InvLn2x64;
     const auto [n, nBits] = nearestInteger(t);
     const auto f = t - n;
-    const auto scale = addToBits(gather(Exp2ScaledTable64_64f, nBits & 63), (nBits & ~63) << 46);
+    const auto scale = scaleByOctaves<64>(gather(Exp2ScaledTable64_64f, nBits & 63), nBits);
     return ((f + kC1) * f + kC0) * scale;
   }
 };
@@ -38,18 +38,16 @@ struct ExpA26 : ExpLanes_64f {
 // e^x = 2^(n/1024) * e^r, with n = round(1024 x / ln 2) and |r| <= ln 2 / 2048. The cubic is monic, as above.
 // Largest error 2.7 ulp.
 struct ExpA50 : ExpLanes_64f {
-  static constexpr double kScale = 0x40971547652B82FE_f64;   // 1024 / ln 2
-  static constexpr double kStepHi = 0x3F462E42FEC00000_f64;  // ln 2 / 1024, short enough that n * kStepHi is exact
-  static constexpr double kStepLo = 0x3D5D1CF79ABC9E3B_f64;
+  static constexpr ReductionStep<double> kLn2Over1024 = {0x40971547652B82FE_f64, 0x3F462E42FEC00000_f64,
+                                                         0x3D5D1CF79ABC9E3B_f64};
   static constexpr double kC2 = 0x4008000002503ECD_f64;
   static constexpr double kC1 = 0x4017FFFFFE3CA7B0_f64;
   static constexpr double kC0 = 0x4017FFFFFE3CA7AF_f64;
 
   static F64x4 fast(F64x4 x) {
-    const auto [n, nBits] = nearestInteger(x * kScale);
-    const auto r = (x - n * kStepHi) - n * kStepLo;
-    const auto y = gather(Exp2ScaledTable1024_64f, nBits & 1023) * horner(r, r + kC2, kC1, kC0);
-    return addToBits(y, (nBits & ~1023) << 42);  // times 2^floor(n / 1024)
+    const auto [n, r] = reduceBy(x, kLn2Over1024);
+    const auto y = gather(Exp2ScaledTable1024_64f, n.lowBits & 1023) * horner(r, r + kC2, kC1, kC0);
+    return scaleByOctaves<1024>(y, n.lowBits);
   }
 };
 
@@ -60,11 +58,10 @@ struct ExpA53 : ExpLanes_64f {
                                        0x3F8111112D9F549B_f64};
 
   static F64x4 fast(F64x4 x) {
-    const auto [n, nBits] = nearestInteger(x * InvLn2x64);
-    const auto r = (x - n * Ln2x64Hi) - n * Ln2x64Lo;
+    const auto [n, r] = reduceBy(x, kLn2Over64);
     const auto p = polynomial(r, kSeries) * (r * r) + r;
-    const auto [hi, lo] = gather(Exp2HiLoTable64_64f, nBits & 63);
-    return addToBits((p * hi + lo) + hi, (nBits & ~63) << 46);  // times 2^floor(n / 64)
+    const auto [hi, lo] = gather(Exp2HiLoTable64_64f, n.lowBits & 63);
+    return scaleByOctaves<64>((p * hi + lo) + hi, n.lowBits);
   }
 };
 

@@ -15,18 +15,15 @@ class ExpKernel_64fc : public ComplexExpLanes {
     const auto servesRe = abs(z.re) < kComplexExpLimit, servesIm = abs(z.im) < kComplexExpLimit;
     const auto [hi, lo, scale] = expInParts(keepIf(servesRe, z.re), ExpSeries64);
     const HiLo<V> e = shortenedSum(hi, lo);
-    const ReducedAngle<V, 4> angle(keepIf(servesIm, z.im));
-    const V re = realPart(e, angle.cos(), scale), im = imaginaryPart(e, angle.sin(), scale);
+    const auto [cos, sin] = directionOf<4>(keepIf(servesIm, z.im));
+    const V re = realPart(e, cos, scale), im = imaginaryPart(e, sin, scale);
     return Flagged{C{re, passZeroThrough(z.im, im)}, !(servesRe & servesIm)};
   }
 
  private:
-  // For high parts of 26 bits, whose product is exact.
-  static HiLo<V> product(HiLo<V> a, HiLo<V> b) { return {a.hi * b.hi, a.hi * b.lo + (a.lo * b.hi + a.lo * b.lo)}; }
-
   // |cos y| is at least 2^-61, so the result is normal.
   static V realPart(HiLo<V> e, HiLo<V> cos, V scale) {
-    const auto [hi, lo] = product(e, shortenedSum(cos.hi, cos.lo));
+    const auto [hi, lo] = splitProduct(shortenedSum(cos.hi, cos.lo), e);
     return (hi + lo) * scale;
   }
 
@@ -34,10 +31,9 @@ class ExpKernel_64fc : public ComplexExpLanes {
   // one rounding for a subnormal result too; but where subnormals are flushed, the rest would be lost on its own.
   V imaginaryPart(HiLo<V> e, HiLo<V> sin, V scale) const {
     constexpr double TwoPow100 = 0x1p100, TwoPowMinus100 = 0x1p-100;
-    constexpr uint64_t HighWordMask = 0xFFFFFFFF00000000;
 
-    const auto [hi, lo] = product(e, shortenedSum(sin.hi * TwoPow100, sin.lo * TwoPow100));
-    const auto [head, tail] = splitByMask(hi, HighWordMask);
+    const auto [hi, lo] = splitProduct(shortenedSum(sin.hi * TwoPow100, sin.lo * TwoPow100), e);
+    const auto [head, tail] = splitAfter<21>(hi);
     const V rest = lo + tail, back = scale * TwoPowMinus100;
     if (flushes_) return (head + rest) * back;
     return copySign(head * back + rest * back, head);  // the two may underflow to zeros of opposite signs

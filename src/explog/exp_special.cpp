@@ -46,7 +46,7 @@ Outcome<T> expSpecialLane(T argument, ExpBounds bounds) {
   if (x < bounds.zero) return {T(raiseUnderflow()), StatusUnderflow};
 
   const auto [n, nBits] = shiftedInteger(x * InvLn2x64);
-  const double r = std::same_as<T, float> ? (x - n * Ln2x64Lo) - n * Ln2x64Hi : (x - n * Ln2x64Hi) - n * Ln2x64Lo;
+  const double r = std::same_as<T, float> ? (x - n * Ln2x64Lo) - n * Ln2x64Hi : remainderAfter(x, n, kLn2Over64);
   const auto [hi, rel] = Exp2FracRelTable64[nBits & 63];
   const double lo = ((polynomial(r, ExpSeries64) * r * r + r) + rel) * hi;
   const int k = asSigned(lowWord(nBits)) >> 6;

@@ -25,14 +25,12 @@ struct LnWithRoundedLn2 : LnLanes_32f {
 
 // Largest error 0.98 ulp.
 struct LnA24 : LnLanes_32f {
-  static constexpr float kLn2Hi = 0x3F317200_f32;  // short enough that e * kLn2Hi is exact
-  static constexpr float kLn2Lo = 0x35BFBE8E_f32;
   static constexpr float kSeries[] = {-0.5f,          0x3EAAAA83_f32, 0xBE7FFF78_f32, 0x3E4CE814_f32, 0xBE2ACEE6_f32,
                                       0x3E0F6B8C_f32, 0xBDF9889E_f32, 0x3E0F335D_f32, 0xBE0402C8_f32};
 
   static V fast(V x) {
     const auto [e, f] = centredSplit(x, kTwoThirds);
-    return e * kLn2Hi + (e * kLn2Lo + (polynomial(f, kSeries) * f * f + f));
+    return e * kLn2Step_32f.hi + (e * kLn2Step_32f.lo + (polynomial(f, kSeries) * f * f + f));
   }
 };
 

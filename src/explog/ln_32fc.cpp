@@ -47,15 +47,14 @@ struct LnA11 {
 
 // ln(2^k m) = k ln 2 - ln r + ln(1 + u), where r is a short reciprocal of the significand m and m r = 1 + u.
 struct LnByTable {
-  static constexpr uint64_t kLeading9Bits = 0xFFFFF00000000000;  // whose product with r is exact in binary32
-  static constexpr float kLn2Hi = 0x3F314000_f32;                // short enough that k * kLn2Hi is exact
+  static constexpr float kLn2Hi = 0x3F314000_f32;  // short enough that k * kLn2Hi is exact
   static constexpr float kLn2Lo = 0x3A485FDF_f32;
   static constexpr float kSeries[] = {-0.5f, 0x3EAAAAAB_f32, -0.25f};  // (ln(1 + u) - u) / u^2
 
   static F32x8 lnFar(F64x8 s) {
     const auto k = toReal<float>(asSigned(exponentField(s)) - Format<double>::kBias);
     const auto [lnHi, lnLo, r, padding] = gather(LnRecipTable65_32fc, gridPointTiesUp<64>(s));
-    const auto [head, rest] = splitByMask(significandIn(s, 1), kLeading9Bits);
+    const auto [head, rest] = splitAfter<9>(significandIn(s, 1));  // times r, exact in binary32
     const auto uHi = narrow(head) * r - 1, uLo = narrow(rest) * r, u = uHi + uLo;
     return ((polynomial(u, kSeries) * (u * u) + (k * kLn2Lo + lnLo)) + uLo) + (k * kLn2Hi + (uHi + lnHi));
   }

@@ -1,5 +1,4 @@
 #include "explog/complex_ln.h"
-#include "numerics/batched_reciprocal.h"
 
 namespace zorvm {
 namespace {
@@ -116,7 +115,7 @@ struct LnA50 {
 
   static V argument(V y, V x) {
     const Octant octant(y, x, Diagonal::kFlat);
-    const auto [seed, correction] = correctedSeed<4>(splitByMask(octant.denominator, kUpperWordMask));
+    const auto [seed, correction] = correctedSeed<4>(splitAfter<21>(octant.denominator));
     return toQuadrant(octant.angle(octant.numerator * (seed + correction), kAtanSeriesA50), y, x);
   }
 };

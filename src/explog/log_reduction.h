@@ -2,13 +2,9 @@
 #pragma once
 
 #include "core/shapes.h"
-#include "numerics/batched_reciprocal.h"
 #include "numerics/logarithm.h"
 
 namespace zorvm {
-
-// The classes without a table reduce to [2/3, 4/3), where |m - 1| <= 1/3.
-inline constexpr float kTwoThirds = 0x3F2AAAAB_f32;
 
 // 111/256, a short number near log10 e. With t = u Log10Scale, log10(1 + u) is t plus a small correction.
 inline constexpr double Log10Scale = 0.43359375;
@@ -27,7 +23,7 @@ struct LogLanes : LaneMaskKernel {
   using V = Vec<T, N>;
   static constexpr int kLanes = N;
 
-  static auto flagged(V x) { return outside(x, kSmallestNormal<T>, kLargest<T>); }
+  static auto flagged(V x) { return notPositiveNormal(x); }
   static Outcome<T> element(T x) { return kSpecialLane(x); }
 };
 
@@ -55,8 +51,8 @@ class IntegerReciprocal {
 
   // t, with one rounding at its own magnitude.
   V residual() const {
-    constexpr BitsOf<T> kHeadMask = ~BitsOf<T>{0} << (std::same_as<T, float> ? 8 : 26);  // head * R is exact
-    const auto [head, rest] = splitByMask(m_, kHeadMask);
+    constexpr int kHeadBits = std::same_as<T, float> ? 16 : 27;  // head * R is exact
+    const auto [head, rest] = splitAfter<kHeadBits>(m_);
     return (head * r_ - scale_) + rest * r_;
   }
 

@@ -41,7 +41,7 @@ struct AcoshA21 : AcoshRanges_32f {
 };
 
 // acosh x = ln(x + sqrt(x^2 - 1)), in binary64 up to 4. Largest error 0.92 ulp.
-struct AcoshA24 : InverseHyperbolicKernel {
+struct AcoshA24 : BlockKernel<1> {
   using V = F32x16;
   static constexpr int kLanes = V::kLanes;
   static constexpr float kDomainNaN = 0x7FFFFFFF_f32;

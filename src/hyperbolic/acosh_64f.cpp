@@ -21,7 +21,7 @@ struct AcoshA50 {
 
   static auto passesThrough(V x) { return x == kInfinity<double>; }
   static V root(V t) { return sqrt(t); }
-  static V series(V t) { return evenPlusOdd(t, kSeries); }
+  static V series(V t) { return twoChains(t, kSeries); }
 
   // w = 2^e c (1 + u), where c is the significand cut after 8 fraction bits.
   static V ln(V w, int doublings) {
@@ -33,7 +33,7 @@ struct AcoshA50 {
 
 // Near 1, acosh(1 + t) = sqrt(2 t) (1 + t P(t)); elsewhere acosh x = ln(x + sqrt(x^2 - 1)). Both take one double-word
 // root. Largest error 0.51 ulp.
-struct AcoshA53 : InverseHyperbolicKernel {
+struct AcoshA53 : BlockKernel<1> {
   using V = F64x16;  // one long chain of dependent operations, so four run side by side
   static constexpr int kLanes = V::kLanes;
   static constexpr bool kSignals = true;
@@ -49,8 +49,7 @@ struct AcoshA53 : InverseHyperbolicKernel {
     const V t = keepIf(isSmall, x - 1);
     const auto square = squareInParts(zeroIf(isBig, x));
     const auto radicand = fastTwoSum(square.hi - 1, square.lo);
-    const auto [lead, correction] =
-        sqrtInParts(HiLo{select(isSmall, t + t, radicand.hi), zeroIf(isSmall, radicand.lo)});
+    const auto [lead, correction] = seededSqrt(HiLo{select(isSmall, t + t, radicand.hi), zeroIf(isSmall, radicand.lo)});
     const auto root = fastTwoSum(lead, correction);
     const V series = (polynomial(t, kSeries) * t * root.hi + correction) + lead;
     return select(isSmall, series, lnOfSum(x, root, isBig));

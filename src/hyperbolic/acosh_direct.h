@@ -13,7 +13,7 @@ namespace zorvm {
 // Class supplies the two bounds; kSmallest, the least x that its root serves; root(t); series(t); ln(w, doublings),
 // which is ln(2^doublings * w); and passesThrough(x), the mask of the lanes that are their own result.
 template <Floating V, class Class>
-struct AcoshDirect : InverseHyperbolicKernel {
+struct AcoshDirect : BlockKernel<1> {
   static constexpr int kLanes = V::kLanes;
 
   static auto flagged(V x) { return outside(x, Class::kSmallest, Class::kLargestSquarable); }

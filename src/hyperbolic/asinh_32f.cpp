@@ -7,7 +7,7 @@ namespace {
 // With a = |x|: an odd series up to Class::kSeriesLimit, then ln(a + sqrt(a^2 + 1)), and ln(2 a) where a^2 nears
 // overflow. Class::ln(w, doublings) is ln(2^doublings * w).
 template <class Class>
-struct AsinhDirect : InverseHyperbolicKernel {
+struct AsinhDirect : BlockKernel<1> {
   static constexpr float kHuge = 0x5F7FFFFF_f32;  // just below 2^64
 
   static auto flagged(F32x8 x) { return notBelow(abs(x), kHuge); }
@@ -46,7 +46,7 @@ struct AsinhA21 {
 };
 
 // asinh a = ln(a + sqrt(a^2 + 1)), in binary64 up to 4. Largest error 0.95 ulp.
-struct AsinhA24 : InverseHyperbolicKernel {
+struct AsinhA24 : BlockKernel<1> {
   using V = F32x16;
   static constexpr int kLanes = V::kLanes;
   static constexpr float kTiny = 0x1p-27;  // below it asinh x rounds to x

@@ -8,7 +8,7 @@ namespace {
 
 // With a = |x|: a rational function below 9/16, then ln(a + sqrt(a^2 + 1)), and ln a + ln 2 where a^2 nears overflow.
 // Largest error 2.3 ulp.
-struct AsinhA50 : InverseHyperbolicKernel {
+struct AsinhA50 : BlockKernel<1> {
   using V = F64x8;
   static constexpr int kLanes = V::kLanes;
   static constexpr double kRationalLimit = 0.5625;
@@ -21,7 +21,6 @@ struct AsinhA50 : InverseHyperbolicKernel {
   // (ln(1 + u) - u) / u^2.
   static constexpr double kLog1p[] = {0xBFE000000000001C_f64, 0x3FD55555555555A7_f64, 0xBFCFFFFFFF201E13_f64,
                                       0x3FC9999998867A53_f64, 0xBFC555C54DD57D75_f64, 0x3FC24998090DC555_f64};
-  static constexpr uint64_t kLeading32Bits = 0xFFFFFFFFFFE00000;  // whose product with a table's r is exact
 
   static V rational(V a) {
     const V z = a * a;
@@ -33,12 +32,12 @@ struct AsinhA50 : InverseHyperbolicKernel {
     const V e = exponentOf(w), m = significandIn(w, 1);
     const auto nearestRow = (leadingFractionByte(w) + 2) >> 2;  // 64 (m - 1), halves rounded up
     const auto [r, lnHi, lnLo] = gather(AsinhLogRecipTable65_A26, nearestRow);
-    const auto [head, rest] = splitByMask(m, kLeading32Bits);
+    const auto [head, rest] = splitAfter<32>(m);  // whose product with r is exact
     const V uHi = head * r - 1, uLo = rest * r, u = uHi + uLo;
-    return (((u * u) * evenPlusOdd(u, kLog1p) + (e * Ln2Lo + lnLo)) + uLo) + ((e * Ln2Hi + lnHi) + uHi);
+    return (((u * u) * twoChains(u, kLog1p) + (e * Ln2Lo + lnLo)) + uLo) + ((e * Ln2Hi + lnHi) + uHi);
   }
 
-  static auto flagged(V x) { return notBelow(abs(x), kInfinity<double>); }
+  static auto flagged(V x) { return notFinite(x); }
 
   static V fast(V x) {
     const V a = abs(x);
@@ -51,7 +50,7 @@ struct AsinhA50 : InverseHyperbolicKernel {
 };
 
 // With a = |x|: an odd series up to 1/8, then ln(a + sqrt(a^2 + 1)) in double-word arithmetic. Largest error 0.51 ulp.
-struct AsinhA53 : InverseHyperbolicKernel {
+struct AsinhA53 : BlockKernel<1> {
   using V = F64x16;  // one long chain of dependent operations, so four run side by side
   static constexpr int kLanes = V::kLanes;
   static constexpr double kSeriesLimit = 0.125;
@@ -62,7 +61,7 @@ struct AsinhA53 : InverseHyperbolicKernel {
     const auto isBig = a > kRootIsArgument;
     const auto square = squareInParts(zeroIf(isBig, a));
     const auto [sum, error] = twoSum(square.hi, 1);
-    const auto [lead, correction] = sqrtInParts(fastTwoSum(sum, square.lo + error));
+    const auto [lead, correction] = seededSqrt(fastTwoSum(sum, square.lo + error));
     return lnOfSum(a, fastTwoSum(lead, correction), isBig);
   }
 

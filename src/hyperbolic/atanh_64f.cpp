@@ -22,18 +22,10 @@ struct AtanhA50 {
       0x3F9D4BF56A4A40D1_f64, 0xBF93E2B38DC880D5_f64, 0x3F864F1322B1868E_f64, 0xBF7374866A05B5A1_f64,
       0x3F58654197643880_f64, 0xBF336370BC24AC08_f64, 0x3EFD2AE4D0012B7E_f64};
 
-  // c[0] x + c[1] x^2 + ..., as two independent chains in x^2.
-  template <size_t kCount>
-  static F64x4 oddPlusEven(F64x4 x, const double (&c)[kCount]) {
-    constexpr int kLastOfOdd = (kCount - 1) / 2 * 2, kLastOfEven = kCount / 2 * 2 - 1;
-    const auto square = x * x;
-    return hornerOver<kLastOfOdd, 0, 2>(square, c) * x + hornerOver<kLastOfEven, 1, 2>(square, c) * square;
-  }
-
   static F64x4 of(F64x4 a) {
     const auto z = (1 + a) / (1 - a);
-    const auto logarithm = oddPlusEven(significandIn(z, 1) - 1, kHalfLog1p) + exponentOf(z) * (kLn2<double> / 2);
-    return select(a < kSeriesLimit, oddPlusEven(a * a, kSeries) * a + a, logarithm);
+    const auto logarithm = twoChainsTimesX(significandIn(z, 1) - 1, kHalfLog1p) + exponentOf(z) * (kLn2<double> / 2);
+    return select(a < kSeriesLimit, twoChainsTimesX(a * a, kSeries) * a + a, logarithm);
   }
 };
 

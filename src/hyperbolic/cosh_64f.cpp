@@ -18,7 +18,7 @@ struct CoshA50 : CoshLanes_64f {
   static constexpr double kOddSeries[] = {0x3FC5555570813E14_f64};
 
   static F64x4 fast(F64x4 x) {
-    const auto [n, r] = reduce(abs(x), kLn2Over256);
+    const auto [n, r] = reduceBy(abs(x), kLn2Over256);
     const auto j = lowWord(n.lowBits) & 255;
     const OctaveScale<8> scale(n);
     const auto rising = scale.up(gather(CoshExp2Table257_64f, j));
@@ -34,7 +34,7 @@ struct CoshA53 : CoshLanes_64f {
   static constexpr double kEvenSeries[] = {0x3FDFFFFFFFFFFF58_f64, 0x3FA55555ACCA171D_f64};
 
   static F64x4 fast(F64x4 x) {
-    const auto [n, r] = reduce(abs(x), kLn2Over128);
+    const auto [n, r] = reduceBy(abs(x), kLn2Over128);
     const auto [hi, lo, inverse] = gather(CoshExp2Table128_64f, n.lowBits & 127);
     const OctaveScale<7> scale(n);
     const auto rising = scale.up(hi);

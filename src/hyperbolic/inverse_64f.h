@@ -5,18 +5,13 @@
 #pragma once
 
 #include "hyperbolic/inverse.h"
-#include "numerics/batched_reciprocal.h"
 #include "numerics/double_word.h"
+#include "numerics/rsqrt.h"
+#include "numerics/sum_of_squares.h"
 #include "numerics/tables/rsqrt_seeds.h"
 #include "simd/gather.h"
 
 namespace zorvm {
-
-// c[0] + c[1] x + c[2] x^2 + ..., as two independent chains in x^2.
-template <class V, size_t kCount>
-requires(kCount % 2 == 0) V evenPlusOdd(V x, const double (&c)[kCount]) {
-  return hornerOver<kCount - 2, 0, 2>(x * x, c) + hornerOver<kCount - 1, 1, 2>(x * x, c) * x;
-}
 
 // 1 / sqrt(x) to 9 bits, in a number of 11 bits.
 template <int N>
@@ -28,26 +23,15 @@ Vec<double, N> rsqrtSeed(Vec<double, N> x) {
   return gather(RsqrtSeedTable512, row) * scale;
 }
 
-// x^2 as an exact leading part and a rest.
-template <Floating V>
-HiLo<V> squareInParts(V x) {
-  const auto [hi, lo] = dekkerSplit(x);
-  return {hi * hi, lo * (x + hi)};
-}
-
 // sqrt x = x y (1 + d)^(-1/2), where y is the seed and x y^2 = 1 + d. The result is an exact product and a correction
 // of up to 2^-9 of it.
 template <Floating V>
-HiLo<V> sqrtInParts(HiLo<V> x) {
-  static constexpr uint64_t kLeading31Bits = 0xFFFFFFFFFFC00000;  // whose product with y^2 is exact
-  // ((1 + d)^(-1/2) - 1) / d.
-  static constexpr double kBinomial[] = {-1. / 2, 3. / 8, -5. / 16, 35. / 128, -63. / 256, 231. / 1024, -429. / 2048};
-
+HiLo<V> seededSqrt(HiLo<V> x) {
   const V y = rsqrtSeed(x.hi);
-  const auto [head, rest] = splitByMask(x.hi, kLeading31Bits);
+  const auto [head, rest] = splitAfter<31>(x.hi);  // whose product with y^2 is exact
   const V tail = rest + x.lo;
   const V d = (y * y) * tail + (head * (y * y) - 1);
-  return {head * y, (polynomial(d, kBinomial) * d * y) * (head + tail) + tail * y};
+  return {head * y, (hornerOver<7, 1>(d, kRsqrtBinomial<double>) * d * y) * (head + tail) + tail * y};
 }
 
 // Above this, x + sqrt(x^2 +- 1) is taken for 2 x.

@@ -16,7 +16,7 @@ struct SinhA50 : SinhLanes {
   static auto flagged(F64x4 x) { return notBelow(abs(x), kScalingLimit); }
 
   static F64x4 fast(F64x4 x) {
-    const auto [n, r] = reduce(abs(x), kLn2Over128);
+    const auto [n, r] = reduceBy(abs(x), kLn2Over128);
     const auto [s, e] = gather(SinhTable128_64f, n.lowBits & 127);
     const OctaveScale<7> scale(n);
     const auto sinhB = scale.up(s) + (scale.up(e) - scale.down(e));

@@ -3,7 +3,7 @@
 
 #include "core/shapes.h"
 #include "core/status.h"
-#include "numerics/nearest_integer.h"
+#include "numerics/exp_reduction.h"
 #include "numerics/polynomial.h"
 
 namespace zorvm {
@@ -23,30 +23,6 @@ struct CoshLanes : LaneMaskKernel {
   static Outcome<float> element(float x) { return CoshSpecialLane_32f(x); }
   static Outcome<double> element(double x) { return CoshSpecialLane_64f(x); }
 };
-
-// A step hi + lo, with hi short enough that its multiples are exact.
-template <Real T>
-struct ReductionStep {
-  T reciprocal, hi, lo;
-};
-
-template <Floating V>
-V remainderAfter(V a, V n, ReductionStep<LaneOf<V>> step) {
-  return (a - n * step.hi) - n * step.lo;
-}
-
-template <Floating V>
-struct Reduction {
-  Integer<V> n;
-  V r;
-};
-
-// a = n * step + r, with |r| <= step / 2 in any rounding mode.
-template <Floating V>
-Reduction<V> reduce(V a, ReductionStep<LaneOf<V>> step) {
-  const auto n = nearestInteger(a * step.reciprocal);
-  return {n, remainderAfter(a, n.value, step)};
-}
 
 // sinh r and cosh r - 1.
 template <Floating V>

@@ -16,11 +16,10 @@ struct Octaves {
 };
 
 inline Octaves reduceByOctaves(F32x8 a) {
-  constexpr ReductionStep<float> kLn2 = {0x3FB8AA3B_f32, 0x3F317200_f32, 0x35BFBE8E_f32};
-  const auto [n, r] = reduce(a, kLn2);
+  const auto [n, r] = reduceBy(a, kLn2Step_32f);
   const auto exponent = n.lowBits << 23;
-  const auto rising = fromBits(bits(0.5F) + exponent);
-  const auto falling = fromBits(bits(0.5F) - exponent);
+  const auto rising = fromBits(bits(0.5f) + exponent);
+  const auto falling = fromBits(bits(0.5f) - exponent);
   return {rising - falling, rising + falling, r};
 }
 
@@ -34,7 +33,7 @@ inline F32x8 additionFormulaA11(F32x8 value, F32x8 slope, F32x8 r) {
 
 inline F32x8 additionFormulaA21(F32x8 value, F32x8 slope, F32x8 r) {
   constexpr float kOdd[] = {0x3E2AAA57_f32, 0x3C091461_f32};
-  constexpr float kEven[] = {0.5F, 0x3D2AAA72_f32, 0x3AB6A8A3_f32};
+  constexpr float kEven[] = {0.5f, 0x3D2AAA72_f32, 0x3AB6A8A3_f32};
   return NearZero(r, kOdd, kEven).additionFormula(value, slope);
 }
 
@@ -46,7 +45,7 @@ inline constexpr float kCubicsLimit = 0x42B16700_f32;  // 88.70117: n is at most
 // is close to f, so it can serve as that term and spare the table a column.
 F32x8 tabulatedCubic(F32x8 a, const float (&table)[256][4], auto leadingTerm) {
   constexpr ReductionStep<float> kLn2Over16 = {0x41B8AA3B_f32, 0x3D317000_f32, 0x3605FDF4_f32};
-  const auto [n, r] = reduce(a, kLn2Over16);
+  const auto [n, r] = reduceBy(a, kLn2Over16);
   const auto steps = n.lowBits - bits(RoundShifter<float>);
   const auto row = rowOrLastOctave<16>(steps);
   const auto c = gather(table, row);

@@ -15,7 +15,7 @@ constexpr double kOverflowBound = std::same_as<T, float> ? 0x42B2D4FD_f32 : 0x40
 // direction.
 double HalfExp_64f(double a) {
   const auto [n, nBits] = shiftedInteger(a * InvLn2x64);
-  const double r = (a - n * Ln2x64Hi) - n * Ln2x64Lo;
+  const double r = remainderAfter(a, n, kLn2Over64);
   const auto [hi, lo] = Exp2HiLoTable64_64f[nBits & 63];
   const double y = hi + (hi * (polynomial(r, ExpSeries64) * r * r + r) + lo);
   const int m = asSigned(lowWord(nBits)) >> 6;

@@ -1,14 +1,15 @@
 // tanh(centre + t) = c0 + c1 t + ... + c10 t^10, with a centre for each slice.
 #include "core/kernel.h"
 #include "hyperbolic/tables/tanh.h"
-#include "hyperbolic/tanh_slices.h"
 #include "numerics/double_word.h"
+#include "numerics/pieces.h"
 #include "numerics/polynomial.h"
 
 namespace zorvm {
 namespace {
 
-constexpr Slices<double> kSlices = {.first = 0x1p-3, .perBinade = 8};
+// The last row serves everything from where tanh rounds to 1.
+using Slices = Pieces<-3, 8>;
 // The columns after the coefficients.
 constexpr int kCentre = 11;
 constexpr int kC0Lo = 12;
@@ -21,7 +22,7 @@ struct TanhA50 : LaneMaskKernel {
 
   static F64x4 fast(F64x4 x) {
     const auto a = abs(x);
-    const auto c = gatherSlice(TanhSliceTable60_64f, kSlices, a);
+    const auto c = Slices::row(TanhSliceTable60_64f, a);
     return hornerOver<10, 0>(a - c[kCentre], c) | signOf(x);
   }
 
@@ -37,27 +38,20 @@ struct TanhA53 : MapKernel {
   using Guard = DefaultMxcsrGuard;
   static constexpr Checks kChecks = Checks::kArraysFirst;
 
-  static auto flagged(F64x4 x) { return notBelow(abs(x), kInfinity<double>); }
+  static auto flagged(F64x4 x) { return notFinite(x); }
 
   static F64x4 fast(F64x4 x) {
     const auto a = abs(x);
-    const auto c = gatherSlice(TanhSliceTable60_64f, kSlices, a);
+    const auto c = Slices::row(TanhSliceTable60_64f, a);
     const auto t = a - c[kCentre];
     const auto slope = twoSum(hornerOver<10, 2>(t, c) * t, c[1]);
-    const auto rise = multiply(slope, t);
+    const auto [slopeHi, slopeRest] = dekkerSplit(slope.hi);
+    const auto rise = splitProduct({slopeHi, slope.lo + slopeRest}, dekkerSplit(t));
     const auto [sum, error] = twoSum(rise.hi, c[0]);
     return (sum + ((error + rise.lo) + c[kC0Lo])) | signOf(x);
   }
 
   static double element(double x) { return isNaN(x) ? x : copySign(1, x); }
-
-  // The exact product of the leading halves, and the other three products.
-  static HiLo<F64x4> multiply(HiLo<F64x4> s, F64x4 t) {
-    const auto [sHi, sRest] = dekkerSplit(s.hi);
-    const auto sLo = s.lo + sRest;
-    const auto [tHi, tLo] = dekkerSplit(t);
-    return {sHi * tHi, (sLo * tLo + tLo * sHi) + tHi * sLo};
-  }
 };
 
 }  // namespace

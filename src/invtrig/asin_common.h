@@ -72,15 +72,15 @@ struct AsinStepsA21 {
 
 struct AsinStepsA24 {
   using V = F32x16;
-  static constexpr uint32_t kShortMask = 0xFFFFE000;  // 11 bits, so that the product with r is exact
+  static constexpr int kShortBits = 11;  // so that the product with r is exact
 
   static V series(V z) { return AsinStepsA21::series(z); }
 
   static CorrectedRoot<V> root(V w) {
     const V r = rsqrtEstimate(w);
-    const auto [vHi, vLo] = splitByMask(w + w, kShortMask);
+    const auto [vHi, vLo] = splitAfter<kShortBits>(w + w);
     const V yHi = vHi * r, yLo = vLo * r;
-    const auto [top, middle] = splitByMask(yHi, kShortMask);
+    const auto [top, middle] = splitAfter<kShortBits>(yHi);
     const V e = ((top * r - 2) + yLo * r) + middle * r;
     return {yHi, rootExcess<1>(yHi + yLo, e, kRootSeries_32f) - yLo};
   }
@@ -123,13 +123,13 @@ struct AsinStepsA50 {
 struct AsinStepsA53 {
   using V = F64x8;
   static constexpr auto& kP1To2 = AsinStepsA50::kP1To2;
-  static constexpr uint64_t kShortMask = 0xFFFFFFFFFC000000;  // 27 bits, so that two products with r are exact
+  static constexpr int kShortBits = 27;  // so that two products with r are exact
 
   static V series(V z) { return horner(z, AsinStepsA50::higherTerms(z), kP1To2[1], kP1To2[0]) * z; }
 
   static CorrectedRoot<V> root(V w) {
     const V r = widen(rsqrtEstimate(narrow(w)));
-    const auto [vHi, vLo] = splitByMask(w + w, kShortMask);
+    const auto [vHi, vLo] = splitAfter<kShortBits>(w + w);
     const V yHi = vHi * r, yLo = vLo * r;
     const V e = (yHi * r - 2) + yLo * r;
     return {yHi, rootExcess<3>(yHi + yLo, e, kRootSeries_64f) - yLo};

@@ -22,7 +22,7 @@ struct AtanA26 : AtanLanes_64f {
 struct AtanA50 : AtanLanes_64f {
   static F64x16 fast(F64x16 x) {
     const Octant<F64x16> octant(x, 1, Diagonal::kFlat);
-    const auto [seed, correction] = correctedSeed<4>(splitByMask(octant.denominator, kUpperWordMask));
+    const auto [seed, correction] = correctedSeed<4>(splitAfter<21>(octant.denominator));
     return copySign(octant.angle(octant.numerator * (seed + correction), kAtanSeriesA50), x);
   }
 };

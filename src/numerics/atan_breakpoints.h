@@ -35,13 +35,6 @@ struct Breakpoint {
   }
 };
 
-// c[0] t^2 + c[1] t^4 + ... for an even number of coefficients, as two chains in t^4.
-template <Floating V, size_t kCount>
-V seriesBeyondOne(V t, const LaneOf<V> (&c)[kCount]) {
-  const V s = t * t, w = s * s;
-  return hornerOver<kCount - 1, 1, 2>(w, c) * w + hornerOver<kCount - 2, 0, 2>(w, c) * s;
-}
-
 // ---- Binary32 ----
 
 // The slopes are 0, 1/2, 1 and 2, whose products are exact; the high parts have 21 bits.
@@ -54,11 +47,10 @@ inline constexpr float kAtanBreakpoints_32f[5][3] = {{0, 0, 0},
 // n / d to 45 bits, computed in binary64: with p = r d for the estimate r, 1 / d = r (2 - p) (1 + (1 - p)^2).
 template <int N>
 HiLo<Vec<float, N>> twoPartQuotient(Vec<float, N> n, Vec<float, N> d) {
-  constexpr uint64_t kBinary32Bits = 0xFFFFFFFFE0000000;
   const auto r = widen(reciprocalEstimate(d));
   const auto p = r * widen(d);
   const auto g = 2 - p;
-  const auto [hi, lo] = splitByMask(widen(n) * (((p * p + (g - p)) * g) * r), kBinary32Bits);
+  const auto [hi, lo] = splitAfter<24>(widen(n) * (((p * p + (g - p)) * g) * r));
   return {narrow(hi), narrow(lo)};
 }
 
@@ -72,7 +64,7 @@ Vec<float, N> preciseAngle(Vec<float, N> y, Like<Vec<float, N>> x, Like<Vec<floa
   const Breakpoint<float, N> row(
       kAtanBreakpoints_32f, {y >= x * kBorders[0], y >= x * kBorders[1], y >= x * kBorders[2], y > x * kBorders[3]});
   const auto t = twoPartQuotient(row.numerator(y, x), row.denominator(y, x));
-  return row.angle(t, seriesBeyondOne(t.hi, kSeries) * t.hi, offset);
+  return row.angle(t, twoChainsTimesX(t.hi * t.hi, kSeries) * t.hi, offset);
 }
 
 // ---- Binary64 ----
@@ -95,7 +87,7 @@ Vec<double, N> preciseAngle(Vec<double, N> y, Like<Vec<double, N>> x, Like<Vec<d
                                        0xBFB1108D326C68ED_f64, 0x3FAE12F1EDF7C393_f64, 0xBFAA9E755CA13D23_f64,
                                        0x3FA6AD5558FE19C9_f64, 0xBFA04CD71F92185E_f64, 0x3F8BE4FBE6733718_f64};
 
-  const auto top = keepBits(y, kUpperWordMask);
+  const auto top = leadingBits<21>(y);
   const Breakpoint<double, N> row(AtanBreakpointTable, {top > x * kBorders[0], top > x * kBorders[1],
                                                         top > x * kBorders[2], top > x * kBorders[3]});
   const auto [yHi, yLo] = dekkerSplit(y);
@@ -103,7 +95,7 @@ Vec<double, N> preciseAngle(Vec<double, N> y, Like<Vec<double, N>> x, Like<Vec<d
   const auto t = twoPartQuotient(shortenedSum(row.numerator(yHi, xHi), row.numerator(yLo, xLo)),
                                  shortenedSum(row.denominator(yHi, xHi), row.denominator(yLo, xLo)));
   const auto rounded = t.lo + t.hi;
-  return row.angle(t, seriesBeyondOne(rounded, kSeries) * rounded, offset);
+  return row.angle(t, twoChainsTimesX(rounded * rounded, kSeries) * rounded, offset);
 }
 
 // ---- All four quadrants ----

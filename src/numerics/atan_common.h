@@ -34,8 +34,6 @@ V toQuadrant(V angle, V y, V x, LaneOf<V> pi = std::numbers::pi_v<LaneOf<V>>) {
   return copySign(xorBits(angle, signOf(x)) + keepIf(x < 0, pi), y);
 }
 
-inline constexpr uint64_t kUpperWordMask = 0xFFFFFFFF00000000;
-
 // 1 / d to 11 bits, in a number of 21 bits: the binary32 estimate for the leading fraction bits of d > 0, under the
 // negated exponent.
 template <int N>

@@ -24,14 +24,6 @@ inline constexpr double kAtanSeriesA50[] = {
     0x3F862BA3681DFBBD_f64, 0xBF75A415D6F36C3B_f64, 0x3F604EFB91FB5959_f64, 0xBF41A6D1C4A099AD_f64,
     0x3F18472E14E48A9C_f64, 0xBEDFBF0A01116E8E_f64};
 
-// c[0] + c[1] s + c[2] s^2 + ..., as two chains in s^2.
-template <Floating V, size_t kCount>
-V evenOddPolynomial(V s, const LaneOf<V> (&c)[kCount]) {
-  constexpr int kLastOdd = kCount / 2 * 2 - 1, kLastEven = (kCount - 1) / 2 * 2;
-  const V w = s * s;
-  return hornerOver<kLastOdd, 1, 2>(w, c) * s + hornerOver<kLastEven, 0, 2>(w, c);
-}
-
 // The octant that takes the points with |y| = |x|.
 enum class Diagonal { kFlat, kSteep };
 
@@ -48,7 +40,7 @@ struct Octant {
   }
 
   // The angle, from the quotient t.
-  V angle(V t, const auto& series) const { return evenOddPolynomial(t * t, series) * t + base; }
+  V angle(V t, const auto& series) const { return twoChains(t * t, series) * t + base; }
 };
 
 // The estimate of 1 / d after one Newton step.

@@ -156,6 +156,13 @@ constexpr T powerOfTwo(int n) {
   return fromBits(static_cast<BitsOf<T>>(n + Format<T>::kBias) << Format<T>::kFractionBits);
 }
 
+// 2^-e * unit for |x| in [2^e, 2^(e + 1)), below the last binade. Complementing the exponent field gives 2^(1 - e).
+template <Floating V>
+V reciprocalBinade(V x, LaneOf<V> unit = 1) {
+  using T = LaneOf<V>;
+  return xorBits(keepBits(x, Format<T>::kExponentMask), kInfinity<T>) * (unit / 2);
+}
+
 // ---- Classification by bits, which raises no flag and which denormals-are-zero does not affect ----
 
 template <Real T>
@@ -204,6 +211,16 @@ constexpr bool isNaN(T x) {
 template <Real T, int N>
 Mask<T, N> outside(Vec<T, N> x, Like<T> low, Like<T> high) {
   return (x < low) | notAtMost(x, high);
+}
+
+template <Real T, int N>
+Mask<T, N> notPositiveNormal(Vec<T, N> x) {
+  return outside(x, kSmallestNormal<T>, kLargest<T>);
+}
+
+template <Real T, int N>
+Mask<T, N> notFinite(Vec<T, N> x) {
+  return notBelow(abs(x), kInfinity<T>);
 }
 
 // One subtraction and one signed comparison: the range is moved to the bottom of the signed integers.

@@ -28,19 +28,29 @@ HiLo<V> twoSum(V a, Like<V> b) {
   return {sum, (b + minusB) + (a - (sum + minusB))};
 }
 
-// x cut after the bits of `mask`, and the rest.
-template <Floating V>
-HiLo<V> splitByMask(V x, BitsOf<LaneOf<V>> mask) {
-  const V hi = keepBits(x, mask);
+// x cut after its kBits leading significant bits.
+template <int kBits, Floating V>
+V leadingBits(V x) {
+  return keepBits(x, ~BitsOf<LaneOf<V>>{0} << (std::numeric_limits<LaneOf<V>>::digits - kBits));
+}
+
+// Those bits, and the rest. A product of two numbers is exact if together they have no more bits than the format.
+template <int kBits, Floating V>
+HiLo<V> splitAfter(V x) {
+  const V hi = leadingBits<kBits>(x);
   return {hi, x - hi};
 }
 
-// Keeps 26 significant bits of a binary64, so that the product of a high part with either part of another is exact.
-inline constexpr uint64_t DekkerSplitMask = 0xFFFFFFFFF8000000;
-
+// Halves of 12 or 26 bits, so that the product of a high part with either part of another number is exact.
 template <Floating V>
 HiLo<V> dekkerSplit(V x) {
-  return splitByMask(x, DekkerSplitMask);
+  return splitAfter<std::numeric_limits<LaneOf<V>>::digits / 2>(x);
+}
+
+// The product of two numbers so split: that of the high parts, which is exact, and the other three.
+template <class V>
+HiLo<V> splitProduct(HiLo<V> a, HiLo<V> b) {
+  return {a.hi * b.hi, (a.lo * b.lo + a.hi * b.lo) + a.lo * b.hi};
 }
 
 // a + b with a high part of 26 bits, for |a| >= |b|.

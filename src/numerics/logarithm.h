@@ -1,16 +1,12 @@
 // The argument reductions that the logarithms of several families share.
 #pragma once
 
-#include <numbers>
-
 #include "numerics/double_word.h"
+#include "numerics/exp_reduction.h"
 #include "numerics/tables/ln_recip.h"
 #include "simd/gather.h"
 
 namespace zorvm {
-
-template <Real T>
-inline constexpr T kLn2 = std::numbers::ln2_v<T>;
 
 inline constexpr double Ln2Hi = 0x3FE62E42FEFA3800_f64;  // a multiple of 2^-42, so that e * Ln2Hi is exact
 inline constexpr double Ln2Lo = 0x3D2EF35793C76730_f64;
@@ -22,6 +18,9 @@ V exponentOf(V x, int doublings = 0) {
 }
 
 // ---- Without a table, in binary32 ----
+
+// Most reduce to [2/3, 4/3), where |m - 1| <= 1/3.
+inline constexpr float kTwoThirds = 0x3F2AAAAB_f32;
 
 template <Floating V>
 struct CentredSplit {

@@ -31,4 +31,27 @@ Integer<V> nearestInteger(V t) {
   return {n + LaneOf<V>(0), bits(n + RoundShifter<LaneOf<V>>)};
 }
 
+// t rounded in the current mode to a multiple n / kSteps, with n in the low bits.
+template <int kSteps, Floating V>
+Integer<V> shiftedMultiple(V t) {
+  constexpr double kShifter = RoundShifter<double> / kSteps;
+  const V shifted = t + kShifter;
+  return {shifted - kShifter, bits(shifted)};
+}
+
+// y * 2^floor(n / kSteps), from the low bits of n, where y and the result are normal.
+template <unsigned kSteps, Floating V>
+V scaleByOctaves(V y, decltype(bits(y)) nBits) {
+  constexpr int kIndexBits = std::countr_zero(kSteps);
+  return addToBits(y, nBits >> kIndexBits << Format<LaneOf<V>>::kFractionBits);
+}
+
+// unit * 2^floor(n / kSteps) itself, for a power of two `unit`, where that is normal.
+template <unsigned kSteps, class Bits>
+auto binadeOf(Bits nBits, RealOf<LaneOf<Bits>> unit = 1) {
+  using T = RealOf<LaneOf<Bits>>;
+  constexpr int kShift = Format<T>::kFractionBits - std::countr_zero(kSteps);
+  return keepBits(fromBits((nBits << kShift) + bits(unit)), ~Format<T>::kFractionMask);
+}
+
 }  // namespace zorvm

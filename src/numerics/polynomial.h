@@ -1,4 +1,4 @@
-// Horner's rule, each product and each sum rounded on its own.
+// Polynomials in the orders of evaluation that the kernels use. Each product and each sum is rounded on its own.
 #pragma once
 
 #include <cstddef>
@@ -41,6 +41,42 @@ requires(kCount % 2 == 0) V polynomialByPairs(V x, const T (&c)[kCount]) {
   } else {
     return polynomialByPairs<kFirst + 2>(x, c) * (x * x) + pair;
   }
+}
+
+// ---- In two chains that run side by side, given xx = x^2 ----
+
+// c[0] + c[2] xx + c[4] xx^2 + ...
+template <class V, class T, std::size_t kCount>
+V evenChain(V xx, const T (&c)[kCount]) {
+  return hornerOver<(kCount - 1) / 2 * 2, 0, 2>(xx, c);
+}
+
+// c[1] + c[3] xx + c[5] xx^2 + ...
+template <class V, class T, std::size_t kCount>
+V oddChain(V xx, const T (&c)[kCount]) {
+  return hornerOver<kCount / 2 * 2 - 1, 1, 2>(xx, c);
+}
+
+// c[0] + c[1] x + c[2] x^2 + ...
+template <class V>
+V twoChains(V x, V xx, const auto& c) {
+  return oddChain(xx, c) * x + evenChain(xx, c);
+}
+
+// c[0] x + c[1] x^2 + c[2] x^3 + ...
+template <class V>
+V twoChainsTimesX(V x, V xx, const auto& c) {
+  return oddChain(xx, c) * xx + evenChain(xx, c) * x;
+}
+
+template <class V>
+V twoChains(V x, const auto& c) {
+  return twoChains(x, x * x, c);
+}
+
+template <class V>
+V twoChainsTimesX(V x, const auto& c) {
+  return twoChainsTimesX(x, x * x, c);
 }
 
 }  // namespace zorvm

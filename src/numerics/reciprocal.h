@@ -1,7 +1,7 @@
 // The reciprocals behind the lower classes of Div and Inv.
 #pragma once
 
-#include "numerics/batched_reciprocal.h"
+#include "numerics/bits.h"
 #include "simd/control_registers.h"
 
 namespace zorvm {
@@ -11,6 +11,17 @@ template <Floating V>
 V refinedReciprocalEstimate(V x) {
   const V r = reciprocalEstimate(x);
   return (r + r) - (x * r) * r;
+}
+
+// 1 / m for sixteen lanes, with one division and nine multiplications.
+// Lanes k, k + 4, k + 8 and k + 12 form a batch, whose product must neither overflow nor
+// underflow. Each result carries five roundings and depends in its last bits on the rest of its batch.
+inline F64x16 BatchedReciprocal_64f(F64x16 m) {
+  const F64x4 m0 = lowHalf(lowHalf(m)), m1 = highHalf(lowHalf(m));
+  const F64x4 m2 = lowHalf(highHalf(m)), m3 = highHalf(highHalf(m));
+  const F64x4 p01 = m0 * m1, p23 = m2 * m3;
+  const F64x4 r = 1.0 / (p01 * p23);
+  return join(join(r * (p23 * m1), r * (p23 * m0)), join(r * (p01 * m3), r * (p01 * m2)));
 }
 
 // The batched reciprocal over nearly the whole range: with x = m * 2^e and 1 <= |m| < 2, 1 / x = 2^-e / m. Every m is

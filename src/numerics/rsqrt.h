@@ -7,12 +7,6 @@
 
 namespace zorvm {
 
-// The lanes for which there is no estimate.
-template <Real T, int N>
-Mask<T, N> notPositiveNormal(Vec<T, N> x) {
-  return outside(x, kSmallestNormal<T>, kLargest<T>);
-}
-
 // 1 / sqrt(x) within 2^-11.4, for a positive normal x = m * 4^k with 1 <= m < 4: the binary32 estimate for m, over 2^k.
 // It has at most 21 significant bits, so its square is exact.
 template <Floating V>
@@ -34,9 +28,6 @@ V RsqrtEstimateSeed_64f(V x) {
 template <Real T>
 inline constexpr T kRsqrtBinomial[] = {1,          -1.0 / 2,    3.0 / 8,      -5.0 / 16,
                                        35.0 / 128, -63.0 / 256, 231.0 / 1024, -429.0 / 2048};
-
-// Keeps 21 significant bits of a binary64.
-inline constexpr uint64_t kHighWordMask = 0xFFFFFFFF00000000;
 
 template <Floating V>
 V rsqrtResidual(V x, V r) {

@@ -55,7 +55,7 @@ T ofNormalOrSubnormal(T x) {
 
 template <Real T, class Core>
 struct CubeRootLanes : BlockKernel<1> {
-  static auto flagged(FullVec<T> x) { return outside(abs(x), kSmallestNormal<T>, kLargest<T>); }
+  static auto flagged(FullVec<T> x) { return notPositiveNormal(abs(x)); }
   static FullVec<T> fast(FullVec<T> x) { return Core::of(x); }
 };
 

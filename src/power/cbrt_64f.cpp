@@ -1,8 +1,8 @@
 // With |x| = m * 2^(3 q + r) and 1 <= m < 2, cbrt |x| = 2^q * cbrt(2^r c) * cbrt(1 + t), where c is the midpoint of
 // that one of 32 intervals which holds m, and t = (m - c) / c is at most 1/65 in magnitude.
 #include "core/kernel.h"
-#include "numerics/batched_reciprocal.h"
 #include "numerics/double_word.h"
+#include "numerics/pieces.h"
 #include "numerics/polynomial.h"
 #include "power/cbrt.h"
 #include "power/tables/cbrt.h"
@@ -26,9 +26,7 @@ constexpr double kReciprocalSeries[] = {0xBFD5555555555555_f64, 0x3FCC71C71C71C7
                                         0xBFB9B33CA7A65562_f64, 0x3FB791D4F50A7B47_f64};
 
 // The interval that holds m.
-auto intervalOf(Floating auto x) {
-  return highWord(x) >> (Format<double>::kFractionBits - 32 - kIndexBits) & ((1 << kIndexBits) - 1);
-}
+auto intervalOf(Floating auto x) { return pieceNumber<1 << kIndexBits>(x) & ((1 << kIndexBits) - 1); }
 
 template <Floating V>
 struct Reduced {

@@ -24,15 +24,13 @@ struct HypotA21 : HypotLanes_32f {
 
 // The same with the residual formed from parts. Largest error 0.64 ulp.
 struct HypotA24 : HypotLanes_32f {
-  static constexpr uint32_t kRootMask = 0xFFFFE000;  // 11 significant bits
-
   static F32x8 negligible(F32x8 larger) { return larger * 0x1p-4f; }
 
   static auto fast(F32x8 x, F32x8 y) {
-    const auto [sHi, sLo] = Legs<F32x8>::of(x, y, kLegMask_32f, negligible).sumOfSquares();
+    const auto [sHi, sLo] = Legs<F32x8>::of(x, y, negligible).sumOfSquares();
     const auto s = sHi + sLo;
     const auto [root, slope] = CoupledRoot<F32x8>::from(s, rsqrtEstimate(s)).refined();
-    const auto [hi, lo] = splitByMask(root, kRootMask);
+    const auto [hi, lo] = splitAfter<11>(root);
     const auto residual = (root * lo + (hi * lo + (hi * hi - sHi))) - sLo;
     return Flagged{root - slope * residual, outOfRange(s)};
   }
@@ -56,10 +54,10 @@ struct HypotPlain : HypotLanes_64f {
 
 // Degree 5, on s in two parts. Largest error 0.93 ulp, in the special lanes.
 struct HypotA53 : HypotLanes_64f {
-  static F64x4 negligible(F64x4 larger) { return keepBits(larger, kHighWordMask) * 0x1p-6; }
+  static F64x4 negligible(F64x4 larger) { return leadingBits<21>(larger) * 0x1p-6; }
 
   static auto fast(F64x4 x, F64x4 y) {
-    const auto parts = Legs<F64x4>::of(x, y, kLegMask_64f, negligible).sumOfSquares();
+    const auto parts = Legs<F64x4>::of(x, y, negligible).sumOfSquares();
     const auto s = parts.hi + parts.lo;
     return Flagged{sqrtOfParts<5>(s, parts, estimate(s)), outOfRange(s)};
   }

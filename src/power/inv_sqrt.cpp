@@ -9,7 +9,6 @@ namespace {
 // A kernel made of a formula for positive normal numbers. No result depends on its neighbours.
 template <Real T, class Formula>
 struct InvSqrt : BlockKernel<1> {
-  static constexpr Tail kTail = Tail::kPadded;
   // Its square takes every subnormal number to a normal one.
   static constexpr T kScale = std::same_as<T, float> ? 0x1p63 : 0x1p27;
 
@@ -56,19 +55,18 @@ struct SplitSeries {
   template <Floating V>
   static V of(V x) {
     const V r = RsqrtEstimateSeed_64f(x);
-    return rsqrtCorrection<5>(splitByMask(x, kHighWordMask), r) + r;
+    return rsqrtCorrection<5>(splitAfter<21>(x), r) + r;
   }
 };
 
 // The binomial series to degree 3. Largest error 0.98 ulp.
 struct InvSqrtA24 : BlockKernel<8> {
   static constexpr Tail kTail = Tail::kSingly;
-  static constexpr uint32_t kEstimateMask = 0xFFFF8000;  // 9 significant bits, so that r^2 is exact
 
   static auto flagged(F32x8 x) { return notPositiveNormal(x); }
 
   static F32x8 fast(F32x8 x) {
-    const auto r = keepBits(rsqrtEstimate(x), kEstimateMask);
+    const auto r = leadingBits<9>(rsqrtEstimate(x));  // so that r^2 is exact
     return rsqrtCorrection<3>(x, r) + r;
   }
 

@@ -10,8 +10,6 @@ namespace {
 // +0, for `element` keeps the sign.
 template <Real T, int kElements, class Formula>
 struct Pow3o2 : BlockKernel<kElements> {
-  static constexpr Tail kTail = kElements == 1 ? Tail::kPadded : Tail::kFlagged;
-
   static auto flagged(FullVec<T> x) { return notPositiveNormal(x) & (x != 0); }
   static FullVec<T> fast(FullVec<T> x) { return Formula::of(x); }
 
@@ -58,43 +56,39 @@ struct CubeOfSeriesRoot {
   }
 };
 
-// x sqrt(x), by the binomial series on x in two parts. r and the high part are cut after the bits of kMask.
+// x sqrt(x), by the binomial series on x in two parts. r and the high part are cut after kBits bits.
 // Largest error 1.6 ulp in binary32, 1.3 ulp in binary64.
-template <int kDegree, auto kMask>
+template <int kDegree, int kBits>
 struct TimesRoot {
   template <Floating V>
   static V of(V x) {
-    const V r = keepBits(estimate(x), kMask);
-    return abs(x) * sqrtOfParts<kDegree>(x, splitByMask(x, kMask), r);
+    const V r = leadingBits<kBits>(estimate(x));
+    return abs(x) * sqrtOfParts<kDegree>(x, splitAfter<kBits>(x), r);
   }
 };
 
-// x^2 / sqrt(x) = (m^2 / sqrt(x)) * 2^e * 2^e for x = m * 2^e. The masks leave r and the high part of m so short that
+// x^2 / sqrt(x) = (m^2 / sqrt(x)) * 2^e * 2^e for x = m * 2^e. The cuts leave r and the high part of m so short that
 // the leading term, hi^2 r, is exact. Largest error 0.88 ulp in binary32, 0.76 ulp in binary64.
-template <int kDegree, auto kEstimateMask, auto kSplitMask>
+template <int kDegree, int kEstimateBits, int kSplitBits>
 struct SquareOverRoot {
   template <Floating V>
   static V of(V x) {
-    const V r = keepBits(estimate(x), kEstimateMask);
-    const V correction = rsqrtCorrection<kDegree>(splitByMask(x, kSplitMask), r);
+    const V r = leadingBits<kEstimateBits>(estimate(x));
+    const V correction = rsqrtCorrection<kDegree>(splitAfter<kSplitBits>(x), r);
     const V m = significandIn(x, 1), binade = keepBits(x, Format<LaneOf<V>>::kExponentMask);
-    const auto [hi, lo] = splitByMask(m, kSplitMask);
+    const auto [hi, lo] = splitAfter<kSplitBits>(m);
     const V sum = (((correction * m) * m + (r * m) * lo) + (lo * hi) * r) + r * (hi * hi);
     return (sum * binade) * binade;
   }
 };
 
-constexpr uint32_t kKeep8Bits = 0xFFFF0000;
-constexpr uint32_t kKeep9Bits = 0xFFFF8000;
-constexpr uint64_t kKeep11Bits = 0xFFFFFC0000000000;
-
 }  // namespace
 
 ZORVM_KERNEL(Pow3o2_32f_A11, Pow3o2<float, 1, CubeOfNewtonRoot>);
-ZORVM_KERNEL(Pow3o2_32f_A21, Pow3o2<float, 8, TimesRoot<3, kKeep9Bits>>);
-ZORVM_KERNEL(Pow3o2_32f_A24, Pow3o2<float, 8, SquareOverRoot<3, kKeep8Bits, kKeep8Bits>>);
+ZORVM_KERNEL(Pow3o2_32f_A21, Pow3o2<float, 8, TimesRoot<3, 9>>);
+ZORVM_KERNEL(Pow3o2_32f_A24, Pow3o2<float, 8, SquareOverRoot<3, 8, 8>>);
 ZORVM_KERNEL(Pow3o2_64f_A26, Pow3o2<double, 1, CubeOfSeriesRoot>);
-ZORVM_KERNEL(Pow3o2_64f_A50, Pow3o2<double, 4, TimesRoot<5, kHighWordMask>>);
-ZORVM_KERNEL(Pow3o2_64f_A53, Pow3o2<double, 4, SquareOverRoot<5, kKeep11Bits, kHighWordMask>>);
+ZORVM_KERNEL(Pow3o2_64f_A50, Pow3o2<double, 4, TimesRoot<5, 21>>);
+ZORVM_KERNEL(Pow3o2_64f_A53, Pow3o2<double, 4, SquareOverRoot<5, 11, 21>>);
 
 }  // namespace zorvm

@@ -1,8 +1,7 @@
 // x^y = e^t with t = y ln x. An infinite or NaN y makes t so too, and its lane is flagged with those of a large t.
-#include "numerics/tables/exp_ln_steps.h"
-
 #include "core/kernel.h"
-#include "numerics/double_word.h"
+#include "numerics/logarithm.h"
+#include "numerics/tables/exp_ln_steps.h"
 #include "power/pow_interpolated.h"
 #include "power/pow_special.h"
 
@@ -20,15 +19,10 @@ struct PowLanes_32f : LaneMaskKernel {
 // The classes that work in binary32: e^t = 2^n * e^r, with n = round(t / ln 2) and |r| <= ln 2 / 2.
 struct PowInBinary32 : PowLanes_32f {
   static constexpr float kLargestT = 87.30078125f;  // up to here e^t and e^-t are normal
-  static constexpr float kLog2e = 0x3FB8AA3B_f32;
-  static constexpr float kLn2Hi = 0x3F317200_f32;  // a multiple of 2^-15, so that n * kLn2Hi is exact
-  static constexpr float kLn2Lo = 0x35BFBE8E_f32;
 };
 
 // Two polynomials and no table. Largest error 5090 ulp.
 struct PowA11 : PowInBinary32 {
-  static constexpr uint32_t kTwoThirds = 0x3F2AAAAB;
-  static constexpr float kLn2 = 0x3F317218_f32;
   // (ln(1 + f) - f) / f^2, and e^r.
   static constexpr float kLnSeries[] = {-0.5f,          0x3EAAAD03_f32, 0xBE7F0F0F_f32,
                                         0x3E4B62C0_f32, 0xBE424B46_f32, 0x3E2B350C_f32};
@@ -36,16 +30,14 @@ struct PowA11 : PowInBinary32 {
 
   // x = 2^k * (1 + f), with |f| <= 1/3.
   static F32x16 ln(F32x16 x) {
-    const auto offset = bits(x) - kTwoThirds;
-    const auto k = toReal<float>(asSigned(offset) >> 23);
-    const auto f = fromBits((offset & Format<float>::kFractionMask) + kTwoThirds) - 1.0f;
-    return k * kLn2Hi + (k * kLn2Lo + (polynomial(f, kLnSeries) * f * f + f));
+    const auto [k, f] = centredSplit(x, kTwoThirds);
+    return k * kLn2Step_32f.hi + (k * kLn2Step_32f.lo + (polynomial(f, kLnSeries) * f * f + f));
   }
 
   static auto fast(F32x16 x, F32x16 y) {
     const auto t = ln(x) * y;
-    const auto [n, nBits] = nearestInteger(t * kLog2e);
-    return Flagged{addToBits(polynomial(t - n * kLn2, kExp), nBits << 23), notAtMost(abs(t), kLargestT)};
+    const auto [n, nBits] = nearestInteger(t * kLog2e<float>);
+    return Flagged{scaleByOctaves<1>(polynomial(t - n * kLn2<float>, kExp), nBits), notAtMost(abs(t), kLargestT)};
   }
 };
 
@@ -54,8 +46,6 @@ struct PowA11 : PowInBinary32 {
 struct PowA21 : PowInBinary32 {
   static constexpr float kTableLn2Hi = 0x3F317000_f32;  // ln 2 split as in the table's last row, which it must cancel
   static constexpr float kTableLn2Lo = 0x3805FDF4_f32;
-  static constexpr uint32_t kUpper10Bits = 0xFFFFC000;
-  static constexpr uint32_t kUpper12Bits = 0xFFFFF000;
   static constexpr float kSplitter = 0x1p12f + 1;
   // (ln(1 + u) - u) / u^2, and e^r.
   static constexpr float kLnSeries[] = {-0.5f, 0x3EAAAAAB_f32, -0.25f};
@@ -64,9 +54,9 @@ struct PowA21 : PowInBinary32 {
 
   // ln x = k ln 2 - ln r + ln(1 + u), where u = m r - 1 for the significand m. The high part has 12 bits.
   static HiLo<F32x16> ln(F32x16 x) {
-    const auto k = toReal<float>(asSigned(bits(x) >> 23) - Format<float>::kBias);
+    const auto k = exponentOf(x);
     const auto [lnHi, lnLo, r, padding] = gather(LnRecipTable65_32fc, roundedIndex<0x7F0000>(bits(x)));
-    const auto [mHi, mLo] = splitByMask(significandIn(x, 1.0f), kUpper10Bits);
+    const auto [mHi, mLo] = splitAfter<10>(significandIn(x, 1.0f));
     const auto uHi = mHi * r - 1.0f, uLo = mLo * r;
     const auto u = uHi + uLo;
 
@@ -80,14 +70,11 @@ struct PowA21 : PowInBinary32 {
   }
 
   static auto fast(F32x16 x, F32x16 y) {
-    const auto [lnHi, lnLo] = ln(x);
-    const auto [yHi, yLo] = splitByMask(y, kUpper12Bits);
-    const auto tHi = lnHi * yHi;
-    const auto tLo = lnLo * yHi + (lnHi * yLo + lnLo * yLo);
+    const auto [tHi, tLo] = splitProduct(ln(x), dekkerSplit(y));
     const auto t = tHi + tLo;
-    const auto [n, nBits] = nearestInteger(t * kLog2e);
-    const auto r = ((tHi - n * kLn2Hi) - n * kLn2Lo) + tLo;
-    return Flagged{addToBits(polynomial(r, kExp), nBits << 23), notAtMost(abs(t), kLargestT)};
+    const auto [n, nBits] = nearestInteger(t * kLog2e<float>);
+    const auto r = remainderAfter(tHi, n, kLn2Step_32f) + tLo;
+    return Flagged{scaleByOctaves<1>(polynomial(r, kExp), nBits), notAtMost(abs(t), kLargestT)};
   }
 };
 

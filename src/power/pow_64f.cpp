@@ -10,7 +10,7 @@ namespace {
 struct PowLanes_64f : LaneMaskKernel {
   static constexpr int kLanes = 16;
 
-  static auto flagged(F64x16 x, F64x16) { return unusualBase(x); }
+  static auto flagged(F64x16 x, F64x16) { return notPositiveNormal(x); }
   static Outcome<double> element(double x, double y) { return PowSpecialLane_64f(x, y); }
 };
 

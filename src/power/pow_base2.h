@@ -15,7 +15,7 @@ inline constexpr double PowLog2Series[] = {0x3E79C3A6966457EE_f64, 0xBFD62E43466
                                            0x3F903950CF599C56_f64};
 
 // (2^r - 1) / r.
-inline constexpr double PowExp2Series[] = {Ln2_64f, 0x3FCEBFBDFF82C58E_f64, 0x3FAC6B08D704A0BF_f64,
+inline constexpr double PowExp2Series[] = {kLn2<double>, 0x3FCEBFBDFF82C58E_f64, 0x3FAC6B08D704A0BF_f64,
                                            0x3F83B2AB6FBA4E77_f64, 0x3F55D87FE78A6731_f64};
 
 // log2 x = k + (the logarithm in `row` of a table) + log2(1 + w / Log2eHi), with w exact and |w| <= Log2eHi / 2048.
@@ -57,9 +57,8 @@ HiLo<V> twoPartLog2(const Log2Reduction<V>& x) {
 // y * z, as the exact product of the upper halves and the rest.
 template <Floating V>
 HiLo<V> twoPartProduct(V y, HiLo<V> z) {
-  const auto [yHi, yLo] = dekkerSplit(y);
-  const auto [zHi, zLo] = dekkerSplit(z.hi);
-  return {yHi * zHi, (yLo * zHi + (yHi * zLo + yLo * zLo)) + y * z.lo};
+  const auto [hi, lo] = splitProduct(dekkerSplit(y), dekkerSplit(z.hi));
+  return {hi, lo + y * z.lo};
 }
 
 // 2^t = 2^floor(n / 128) * 2^(j/128) * 2^r, with n = round(128 t) and j = n mod 128. |r| is at most about 1/256, or

@@ -38,10 +38,4 @@ Outcome<T> powerOfAny(T x, T y, auto general) {
   return general(abs(x), y, sign);
 }
 
-// The lanes whose base no vector path serves: all but positive normal numbers.
-template <Real T, int N>
-Mask<T, N> unusualBase(Vec<T, N> x) {
-  return outside(x, kSmallestNormal<T>, kLargest<T>);
-}
-
 }  // namespace zorvm

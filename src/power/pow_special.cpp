@@ -12,7 +12,7 @@ namespace {
 // (log2(1 + w / Log2eHi) - w) / w for |w| < 2.3e-5, and (2^r - 1) / r.
 constexpr double kLog2Series[] = {0x3E79C3A6966457E8_f64, 0xBFD62E4346694107_f64, 0x3FC47FD462B6DEE1_f64,
                                   0xBFB550472A9012D8_f64};
-constexpr double kExp2Series[] = {Ln2_64f, 0x3FCEBFBDFF82C58F_f64, 0x3FAC6B08D704A0C0_f64, 0x3F83B2AB6FBA4E77_f64,
+constexpr double kExp2Series[] = {kLn2<double>, 0x3FCEBFBDFF82C58F_f64, 0x3FAC6B08D704A0C0_f64, 0x3F83B2AB6FBA4E77_f64,
                                   0x3F55D87FE78A6731_f64};
 
 // log2 a = tabulated + log2(1 + w / Log2eHi). tabulated.hi and w are exact.
@@ -59,9 +59,8 @@ HiLo<double> log2Of(StagedReduction a) {
 
 // y * z, as the exact product of the rounded upper halves and the rest.
 HiLo<double> productOf(double y, HiLo<double> z) {
-  const auto [yHi, yLo] = veltkampSplit(y);
-  const auto [zHi, zLo] = veltkampSplit(z.hi);
-  return {yHi * zHi, ((yHi * zLo + zLo * yLo) + zHi * yLo) + z.lo * y};
+  const auto [hi, lo] = splitProduct(veltkampSplit(y), veltkampSplit(z.hi));
+  return {hi, lo + z.lo * y};
 }
 
 // sign * (v.hi + v.lo) * 2^k below the normal range, with one rounding: a short head scales exactly, and only the rest

@@ -1,11 +1,10 @@
 // Small steps from which the logarithms and exponentials of Pow and Powx are made.
 #pragma once
 
-#include "numerics/nearest_integer.h"
+#include "numerics/exp_reduction.h"
 
 namespace zorvm {
 
-inline constexpr double Ln2_64f = 0x3FE62E42FEFA39EF_f64;
 inline constexpr double Log2eHi = 0x3FF7154740000000_f64;  // log2 e cut to 23 bits
 
 // A table index from the bits kField of a word, of which the lowest only serves to round the others.
@@ -29,22 +28,6 @@ struct Normalised {
 inline Normalised normalise(double a) {
   if (isSubnormal(a)) return {static_cast<double>(asSigned(bits(a))), -1074};
   return {a, 0};
-}
-
-// t rounded in the current mode to a multiple n / kSteps, with n in the low bits.
-template <int kSteps, Floating V>
-Integer<V> shiftedMultiple(V t) {
-  constexpr double kShifter = RoundShifter<double> / kSteps;
-  const V shifted = t + kShifter;
-  return {shifted - kShifter, bits(shifted)};
-}
-
-// 2^floor(n / kSteps), from the low bits of n, where that is a normal number.
-template <unsigned kSteps, class Bits>
-auto binadeOf(Bits nBits) {
-  using T = RealOf<LaneOf<Bits>>;
-  constexpr int kShift = Format<T>::kFractionBits - std::countr_zero(kSteps);
-  return keepBits(fromBits((nBits << kShift) + bits(T(1))), ~Format<T>::kFractionMask);
 }
 
 }  // namespace zorvm

@@ -14,12 +14,12 @@ namespace {
 
 // The three terms of ln x = k ln 2 + ln b + ln(1 + r), where b is the multiple of 1/256 nearest to the significand.
 template <Floating V>
-struct LnTerms {
+struct GridLn {
   V ofExponent, ofTable, ofRest;
 };
 
 template <Floating V>
-LnTerms<V> lnTerms(V x) {
+GridLn<V> lnOnGrid(V x) {
   constexpr double kTieBreaker = 0x000003FF00000000_f64;  // bits that make halves round up
   constexpr double kSeries[] = {0xBFDFFFFFFFFFCAAE_f64, 0x3FD55555555512C8_f64, -0.25};  // (ln(1 + r) - r) / r^2
 
@@ -27,7 +27,7 @@ LnTerms<V> lnTerms(V x) {
   const auto [b, bBits] = shiftedMultiple<256>(orBits(m, kTieBreaker));
   const auto [lnB, reciprocal] = gather(LnStepTable257, lowWord(bBits) - 256);
   const V r = (m - b) * reciprocal;
-  return {exponentFrom(x, 1.0) * Ln2_64f, lnB, polynomial(r, kSeries) * r * r + r};
+  return {exponentFrom(x, 1.0) * kLn2<double>, lnB, polynomial(r, kSeries) * r * r + r};
 }
 
 template <Floating V>
@@ -38,10 +38,8 @@ struct ExpReduction {
 
 template <Floating V>
 ExpReduction<V> reduceExp(V t) {
-  constexpr double kScale = 0x40671547652B82FE_f64;  // 128 / ln 2
-
-  const auto [n, nBits] = shiftedInteger(t * kScale);
-  return {lowWord(nBits), t - n * (Ln2_64f / 128)};
+  const auto [n, nBits] = shiftedInteger(t * (128 * kLog2e<double>));
+  return {lowWord(nBits), t - n * (kLn2<double> / 128)};
 }
 
 // sign * a^c in binary64, rounded once. Largest error 0.52 ulp.
@@ -51,7 +49,7 @@ float generalPower(float a, float c, float sign) {
   constexpr double kSeries[] = {0.5, 0x3FC5555555555555_f64};        // (e^r - 1 - r) / r^2
 
   const bool lifted = isSubnormal(a);
-  const auto ln = lnTerms(lifted ? a * kExpOfLift : a);
+  const auto ln = lnOnGrid(lifted ? a * kExpOfLift : a);
   const double t = c * (((ln.ofRest - keepIf(lifted, kLift)) + ln.ofExponent) + ln.ofTable);
   if (abs(t) >= kLimit) return sign * (t > 0 ? raiseOverflow<float>() : 0);
 
@@ -73,11 +71,11 @@ struct Powx_32f : BlockKernel<8> {
 
   explicit Powx_32f(float exponent) : c(exponent) {}
 
-  static auto flagged(F32x16 x) { return unusualBase(x); }
+  static auto flagged(F32x16 x) { return notPositiveNormal(x); }
   Outcome<float> element(float x) const { return PowxElement_32f(x, c); }
 
   auto fast(F32x16 x) const {
-    const auto ln = lnTerms(widen(x));
+    const auto ln = lnOnGrid(widen(x));
     const auto t = widen(c) * (ln.ofRest + (ln.ofExponent + ln.ofTable));
     const auto [n, wideR] = reduceExp(t);
     const auto r = narrow(wideR);

@@ -7,10 +7,6 @@
 namespace zorvm {
 namespace {
 
-constexpr uint64_t kUpper5Bits = 0xFFFF000000000000;
-constexpr uint64_t kUpper21Bits = 0xFFFFFFFF00000000;
-constexpr uint64_t kUpper29Bits = 0xFFFFFFFFFF000000;
-
 // power * 2^r - power.hi.
 template <Floating V>
 V increment(HiLo<V> power, V r) {
@@ -36,7 +32,7 @@ struct OnePart {
 
   // power * (1 + q).
   static double timesOnePlus(HiLo<double> power, double q) {
-    const auto [head, rest] = splitByMask(power.hi, kUpper21Bits);
+    const auto [head, rest] = splitAfter<21>(power.hi);
     return q * rest + (q * head + ((power.lo + power.lo * q) + power.hi));
   }
 };
@@ -60,8 +56,8 @@ struct TwoParts {
 
   // power * (1 + q).
   static double timesOnePlus(HiLo<double> power, double q) {
-    const auto [head, rest] = splitByMask(power.hi, kUpper21Bits);
-    const auto [qHi, qLo] = splitByMask(q, kUpper29Bits);
+    const auto [head, rest] = splitAfter<21>(power.hi);
+    const auto [qHi, qLo] = splitAfter<29>(q);
     return ((((power.lo + (power.lo * q + rest * qLo)) + qLo * head) + rest * qHi) + qHi * head) + power.hi;
   }
 };
@@ -76,8 +72,8 @@ double tinyExp2(const Exp2Reduction<double>& t) {
   if (highWord(scaled(power.hi)) > highWord(kSmallestNormal<double>)) {
     return Precision::timesOnePlus(power, t.r * polynomial(t.r, PowExp2Series)) * scaled(1);
   }
-  const auto [head, rest] = splitByMask(power.hi, kUpper5Bits);
-  const auto [incrementHi, incrementLo] = splitByMask(increment(power, t.r), kUpper21Bits);
+  const auto [head, rest] = splitAfter<5>(power.hi);
+  const auto [incrementHi, incrementLo] = splitAfter<21>(increment(power, t.r));
   return scaled(head) + ((incrementLo + rest) + incrementHi) * scaled(1);
 }
 
@@ -117,7 +113,7 @@ struct Powx_64f : BlockKernel<4> {
 
   explicit Powx_64f(double exponent) : c(exponent) {}
 
-  static auto flagged(F64x16 x) { return unusualBase(x); }
+  static auto flagged(F64x16 x) { return notPositiveNormal(x); }
   Outcome<double> element(double x) const { return PowxElement_64f<Precision>(x, c); }
 
   auto fast(F64x16 x) const {

@@ -59,7 +59,7 @@ HiLo<V> norm(V x, V y) {
   const auto xx = square(x), yy = square(y);
   const auto heads = twoSum(xx.hi, yy.hi), tails = twoSum(xx.lo, yy.lo);
   const auto total = fastTwoSum(heads.hi, tails.hi);
-  const V hi = keepBits(heads.hi, DekkerSplitMask);
+  const V hi = leadingBits<26>(heads.hi);
   return {hi, ((tails.lo + heads.lo) + (total.hi - hi)) + total.lo};
 }
 

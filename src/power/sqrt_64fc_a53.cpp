@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "core/kernel.h"
-#include "numerics/batched_reciprocal.h"
 #include "numerics/rsqrt.h"
 #include "power/complex_root.h"
 
@@ -14,20 +13,19 @@ namespace {
 // A scaled part below 2^-70 does not count in |z| + |x|.
 constexpr int kNegligibleExponent = -70;
 
-// Keeps 31 significant bits, whose product with the square of an 11-bit seed is exact.
-constexpr uint64_t kSeedPartnerMask = 0xFFFFFFFFFFC00000;
+// The product of so many bits with the square of an 11-bit seed is exact.
+constexpr int kSeedPartnerBits = 31;
 
 // 1 / sqrt(v) within 2^-9.5, with 11 significant bits.
 template <Floating V>
 V shortSeed(V v) {
-  constexpr uint32_t kSeedMask = 0x7FFFE000;
-  return widen(keepBits(rsqrtEstimate(narrow(v)), kSeedMask));
+  return widen(leadingBits<11>(rsqrtEstimate(narrow(v))));
 }
 
 // The same sum with its high part cut short.
-template <Floating V>
-HiLo<V> resplit(HiLo<V> v, uint64_t mask) {
-  const auto [hi, rest] = splitByMask(v.hi, mask);
+template <int kBits, Floating V>
+HiLo<V> resplit(HiLo<V> v) {
+  const auto [hi, rest] = splitAfter<kBits>(v.hi);
   return {hi, rest + v.lo};
 }
 
@@ -49,7 +47,7 @@ HiLo<V> norm(V a, V b) {
 template <Floating V>
 HiLo<V> modulus(V x, V y) {
   const auto n = norm(max(x, y), min(x, y));
-  const auto parts = resplit(n, kSeedPartnerMask);
+  const auto parts = resplit<kSeedPartnerBits>(n);
   const V r = shortSeed(parts.hi);
   return fastTwoSum(parts.hi * r, rsqrtCorrection<7>(parts, r) * n.hi + parts.lo * r);
 }
@@ -57,9 +55,9 @@ HiLo<V> modulus(V x, V y) {
 // 1 / sqrt(2 t), with a high part of 26 bits.
 template <Floating V>
 HiLo<V> inverseRootOfTwice(HiLo<V> t) {
-  const auto parts = resplit(HiLo{2 * t.hi, 2 * t.lo}, kSeedPartnerMask);
+  const auto parts = resplit<kSeedPartnerBits>(HiLo{2 * t.hi, 2 * t.lo});
   const V r = shortSeed(parts.hi);
-  return resplit(fastTwoSum(r, rsqrtCorrection<7>(parts, r)), DekkerSplitMask);
+  return resplit<26>(fastTwoSum(r, rsqrtCorrection<7>(parts, r)));
 }
 
 template <Floating V>
@@ -73,7 +71,7 @@ struct ScaledRoot {
     const auto leading = twoSum(m.hi, x);
     const HiLo<V> t = {leading.hi, leading.lo + m.lo};
     const auto inverse = inverseRootOfTwice(fastTwoSum(t.hi, t.lo));
-    return {product(resplit(t, DekkerSplitMask), inverse).hi, inverse};
+    return {product(resplit<26>(t), inverse).hi, inverse};
   }
 
   // d, but for a power of 2.

@@ -1,7 +1,7 @@
 #include "core/kernel.h"
 #include "numerics/double_word.h"
+#include "numerics/pieces.h"
 #include "numerics/polynomial.h"
-#include "special/pieces.h"
 #include "special/tables/erf.h"
 
 namespace zorvm {
@@ -9,7 +9,6 @@ namespace {
 
 // erf x = x P(x^2) up to |x| = 3, and +-1 beyond. Largest error 1971 ulp.
 struct ErfA11 : BlockKernel<1> {
-  static constexpr Tail kTail = Tail::kPadded;
   static constexpr float kSaturation = 3;
   static constexpr float kP[] = {0x3F906A96_f32, 0xBEBFBD73_f32, 0x3DDF6459_f32, 0xBCBF4D5E_f32,
                                  0x3B64AF55_f32, 0xB9B15ECB_f32, 0x379E229C_f32, 0xB4F3CA91_f32};
@@ -21,14 +20,13 @@ struct ErfA11 : BlockKernel<1> {
 struct ErfA24 : LaneMaskKernel {
   static constexpr float kLinearBelow = 0x1p-62f;
   static constexpr double kSlopeAtZero = 0x3FF20DD750429B6D_f64;  // 2 / sqrt(pi)
-  static constexpr uint32_t kTwelveBits = 0xFFFFF000;
 
   static auto flagged(F32x8 x) { return outside(abs(x), kLinearBelow, kLargest<float>); }
 
   static F32x8 fast(F32x8 x) {
     const auto [node, c0hi, c0lo, c1hi, c1lo, c2, c3, c4] = Pieces<-5, 16>::row(ErfPieceTable_32f, abs(x));
     const auto t = abs(x) - node;
-    const auto [tHi, tLo] = splitByMask(t, kTwelveBits);
+    const auto [tHi, tLo] = dekkerSplit(t);
     const auto small = (c1hi * tLo + horner(t, c4, c3, c2, c1lo) * t) + c0lo;
     return orBits(c0hi + (c1hi * tHi + small), signOf(x));
   }

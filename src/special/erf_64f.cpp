@@ -1,7 +1,7 @@
 // erf |x| is a polynomial of degree 10 in t = |x| - node on each piece.
 #include "core/kernel.h"
+#include "numerics/pieces.h"
 #include "numerics/polynomial.h"
-#include "special/pieces.h"
 #include "special/split_arithmetic.h"
 #include "special/tables/erf.h"
 
@@ -44,15 +44,12 @@ struct ErfA50 : ErfLanes_64f {
 
 // c0 + c1 t as a double word. Largest error 0.80 ulp.
 struct ErfA53 : ErfLanes_64f {
-  static constexpr uint64_t kHighWord = 0xFFFFFFFF00000000;
-
   static F64x8 fast(F64x8 x) {
     const auto c = row(x);
     const F64x8 t = abs(x) - c[kNode];
-    // Not const: GCC 12 would keep such wide pairs in memory.
-    auto linear = splitProduct(splitByMask(c[1], kHighWord), splitByMask(t, kHighWord));
+    const auto linear = splitProduct(splitAfter<21>(c[1]), splitAfter<21>(t));
     const F64x8 small = linear.lo + (hornerOver<10, 2>(t, c) * t) * t;
-    auto [sum, error] = twoSum(linear.hi, c[0]);
+    const auto [sum, error] = twoSum(linear.hi, c[0]);
     return orBits(sum + ((small + c[kC0Lo]) + error), signOf(x));
   }
 };

@@ -13,8 +13,6 @@ constexpr float kTwoUpTo = 0xC07547CA_f32;  // -3.8325067, where erfc is half an
 
 // In binary32, without tables: e^(-x^2) = 2^-n * e^r, and one P for the whole range. Largest error 4313 ulp.
 struct ErfcA11 : BlockKernel<8> {
-  static constexpr float kLog2e = 0x3FB8AA3B_f32;
-  static constexpr float kLn2 = 0x3F317218_f32;
   static constexpr float kExp[] = {1, 1, 0.5, 0x3E2AAAAB_f32, 0x3D2AAAAB_f32};
   static constexpr float kHeadroom = 0x1p20f;  // 2^-n may be subnormal, so it is built this much too large
   static constexpr float kCentre = 5;
@@ -25,11 +23,10 @@ struct ErfcA11 : BlockKernel<8> {
 
   static F32x8 signedTail(F32x8 x) {
     const auto square = x * x;
-    const auto [n, nBits] = shiftedInteger(square * kLog2e);
+    const auto [n, nBits] = shiftedInteger(square * kLog2e<float>);
     const auto scale = fromBits(bits(kHeadroom) - (nBits << 23)) * (1 / kHeadroom);
-    const auto exponential = polynomial(n * kLn2 - square, kExp) * orBits(scale, signOf(x));
-    const auto t = abs(x) - kCentre;
-    return (hornerOver<13, 1, 2>(t * t, kP) * t + hornerOver<12, 0, 2>(t * t, kP)) * exponential;
+    const auto exponential = polynomial(n * kLn2<float> - square, kExp) * orBits(scale, signOf(x));
+    return twoChains(abs(x) - kCentre, kP) * exponential;
   }
 
   static auto flagged(F32x8 x) { return notAtMost(abs(x), kZeroFrom); }

@@ -3,9 +3,9 @@
 // j = n mod 128. The series for e^r are good enough on |r| <= ln 2 / 128, so the rounding may be in any direction.
 #pragma once
 
-#include "numerics/nearest_integer.h"
+#include "numerics/exp_reduction.h"
+#include "numerics/pieces.h"
 #include "numerics/polynomial.h"
-#include "special/pieces.h"
 #include "special/split_arithmetic.h"
 #include "special/tables/gaussian.h"
 
@@ -32,23 +32,15 @@ HiLo<V> minusHalfSquare(V a) {
 
 namespace gaussian {
 
-inline constexpr double kScale = 0x40671547652B82FE_f64;   // 128 / ln 2
-inline constexpr double kStep = 0x3F762E42FEFA39EF_f64;    // ln 2 / 128
-inline constexpr double kStepHi = 0x3F762E4300000000_f64;  // the same, short enough that n * kStepHi is exact
-inline constexpr double kStepLo = 0xBDB05C610CA86C39_f64;
+// ln 2 / 128.
+inline constexpr ReductionStep<double> kStep = {128 * kLog2e<double>, 0x3F762E4300000000_f64, 0xBDB05C610CA86C39_f64};
 inline constexpr double kTaylor[] = {
     1, 1, 1.0 / 2, 0x3FC5555555555555_f64, 0x3FA5555555555555_f64, 0x3F81111111111111_f64};
-
-// unit * 2^floor(n/128), where that is normal.
-template <class V>
-V scale(decltype(bits(V())) nBits, double unit) {
-  return addToBits(V(unit), (nBits & ~127) << 45);
-}
 
 // e^r - 1.
 template <class V>
 V expm1OfRest(HiLo<V> s, V n) {
-  const V r = ((s.hi - n * kStepHi) - n * kStepLo) + s.lo;
+  const V r = remainderAfter(s.hi, n, kStep) + s.lo;
   return hornerOver<5, 1>(r, kTaylor) * r;
 }
 
@@ -57,10 +49,10 @@ V expm1OfRest(HiLo<V> s, V n) {
 // e^s with the sign of x, to 42 bits with a series of degree 4 and to 34 bits with one of degree 3.
 template <int kDegree, class V>
 V signedGaussian(V s, V x) {
-  const auto [n, nBits] = shiftedInteger(s * gaussian::kScale);
-  const V r = s - n * gaussian::kStep;
+  const auto [n, nBits] = shiftedInteger(s * gaussian::kStep.reciprocal);
+  const V r = s - n * (kLn2<double> / 128);
   const V e = hornerOver<kDegree, 0>(r, gaussian::kTaylor) * gather(Exp2FracTable128, nBits & 127);
-  return e * orBits(gaussian::scale<V>(nBits, 1), signOf(x));
+  return e * orBits(binadeOf<128>(nBits), signOf(x));
 }
 
 // A significand and a power of two, kept apart because their product may be subnormal.
@@ -75,9 +67,9 @@ struct Scaled {
 template <size_t kRows, class V>
 Scaled<V, V> gaussianTail(const double (&table)[kRows][13], V a, HiLo<V> s, double unit = 1) {
   const V factor = hornerOver<12, 0>(CoarsePieces::offset(a), CoarsePieces::row(table, a));
-  const auto [n, nBits] = shiftedInteger(s.hi * gaussian::kScale);
+  const auto [n, nBits] = shiftedInteger(s.hi * gaussian::kStep.reciprocal);
   const V power = gather(Exp2FracTable128, nBits & 127);
-  return {factor * (gaussian::expm1OfRest(s, n) * power + power), gaussian::scale<V>(nBits, unit)};
+  return {factor * (gaussian::expm1OfRest(s, n) * power + power), binadeOf<128>(nBits, unit)};
 }
 
 // The same as a double word, from rows {c0lo, c0hi, c1lo, c1hi, c2, ..., c13}.
@@ -89,9 +81,9 @@ Scaled<HiLo<V>, V> compensatedGaussianTail(const double (&table)[kRows][16], V a
   const HiLo<V> linear = splitProduct(splitSum(HiLo{c[3], c[2]}, higherTerms), dekkerSplit(t));
   const HiLo<V> factor = splitSum(HiLo{c[1], c[0]}, linear);
 
-  const auto [n, nBits] = shiftedInteger(s.hi * gaussian::kScale);
+  const auto [n, nBits] = shiftedInteger(s.hi * gaussian::kStep.reciprocal);
   const auto [hi, lo] = gather(Exp2FracSplitTable128, nBits & 127);
-  return {splitProduct(factor, {hi, gaussian::expm1OfRest(s, n) * (hi + lo) + lo}), gaussian::scale<V>(nBits, unit)};
+  return {splitProduct(factor, {hi, gaussian::expm1OfRest(s, n) * (hi + lo) + lo}), binadeOf<128>(nBits, unit)};
 }
 
 // base + y * scale with one rounding that matters, for a power of two `scale` and a base that is 0 or the larger term.

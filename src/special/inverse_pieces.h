@@ -5,8 +5,8 @@
 // from the largest w down. The tables of ErfcInv hold -F, and those of CdfNormInv sqrt(2) F.
 #pragma once
 
-#include "numerics/batched_reciprocal.h"
 #include "numerics/double_word.h"
+#include "numerics/pieces.h"
 #include "numerics/polynomial.h"
 #include "simd/gather.h"
 
@@ -36,9 +36,9 @@ struct InversePieces {
       return plainFactor(w) * x;
     } else {
       const V wError = ((1 - w) - a) * reciprocalBinade(w);
-      const auto [tHi, tLo] = split(offset(w));
+      const auto [tHi, tLo] = dekkerSplit(offset(w));
       const V t = offset(w) + wError;
-      return product(twoPartFactor(w, t, {tHi, kBinary32 ? tLo + wError : t - tHi}), x, split(x));
+      return product(twoPartFactor(w, t, {tHi, kBinary32 ? tLo + wError : t - tHi}), x, dekkerSplit(x));
     }
   }
 
@@ -50,8 +50,8 @@ struct InversePieces {
       return plainFactor(w) * x;
     } else {
       const V t = offset(w);
-      const V xHi = split(x).hi;
-      return product(twoPartFactor(w, t, split(t)), x, {xHi, y - (xHi + 1)});
+      const V xHi = dekkerSplit(x).hi;
+      return product(twoPartFactor(w, t, dekkerSplit(t)), x, {xHi, y - (xHi + 1)});
     }
   }
 
@@ -62,21 +62,10 @@ struct InversePieces {
   static constexpr uint32_t kSlices = kRows / kBinades;
   static constexpr int kSliceBits = std::countr_zero(kSlices);
 
-  // Parts of 12 or 26 bits.
-  static HiLo<V> split(V x) { return splitByMask(x, BitsOf<T>(kBinary32 ? 0xFFFFF000 : DekkerSplitMask)); }
-
-  // The exponent field followed by the leading fraction bits.
-  template <Floating W>
-  static auto sliceNumber(W w) {
-    if constexpr (kBinary32) {
-      return bits(w) >> (23 - kSliceBits);
-    } else {
-      return highWord(w) >> (20 - kSliceBits);
-    }
-  }
-
   // A w of 0 or 1 has no slice and reads the last row: its lane is discarded or multiplied by zero.
-  static auto rowOf(V w) { return gather(kTable, min(sliceNumber(kBelowOne) - sliceNumber(w), kRows - 1)); }
+  static auto rowOf(V w) {
+    return gather(kTable, min(pieceNumber<kSlices>(kBelowOne) - pieceNumber<kSlices>(w), kRows - 1));
+  }
 
   static V offset(V w) {
     constexpr T kMiddle = 1 + T(0.5) / kSlices;
@@ -93,10 +82,10 @@ struct InversePieces {
     const V linearHi = c1 * tParts.hi, linearLo = c1 * tParts.lo;
     if constexpr (kBinary32) {
       const V small = rest + linearLo;
-      const V hi = split((small + linearHi) + c0).hi;
+      const V hi = dekkerSplit((small + linearHi) + c0).hi;
       return {hi, ((c0 - hi) + linearHi) + small};
     } else {
-      const V hi = split(linearHi + c0).hi;
+      const V hi = dekkerSplit(linearHi + c0).hi;
       return {hi, (((c0 - hi) + linearHi) + linearLo) + rest};
     }
   }

@@ -5,11 +5,6 @@
 
 namespace zorvm {
 
-template <class V>
-HiLo<V> splitProduct(HiLo<V> a, HiLo<V> b) {
-  return {a.hi * b.hi, (a.lo * b.lo + a.hi * b.lo) + a.lo * b.hi};
-}
-
 // c + y with a short high part again, for |c| >= |y|.
 template <class V>
 HiLo<V> splitSum(HiLo<V> c, V y) {

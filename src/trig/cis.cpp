@@ -1,7 +1,8 @@
 // cos x + i sin x. One kernel serves all three classes of a precision.
 #include "core/kernel.h"
+#include "numerics/sine_terms.h"
 #include "trig/sincos_special.h"
-#include "trig/sine_table.h"
+#include "trig/tables/sine.h"
 
 namespace zorvm {
 namespace {
@@ -23,8 +24,7 @@ struct Cis_32fc : BlockKernel<8> {
     const F64x8 r = minusMultiple(widen(x), widen(n), kQuadrant);
     const F64x8 z = r * r;
     const F32x8 sine = narrow(polynomial(z, kSineSeries) * r), cosine = narrow(polynomial(z, kCosineSeries));
-    const F32x8 quarterTurn = paritySign(nBits), halfTurn = paritySign(nBits >> 1);
-    return {selectBySign(quarterTurn, -sine, cosine) ^ halfTurn, selectBySign(quarterTurn, cosine, sine) ^ halfTurn};
+    return quarterTurned({cosine, sine}, nBits);
   }
 
   static Complex32f element(float x) { return CISElement_32fc(x); }
@@ -35,13 +35,12 @@ struct Cis_64fc : BlockKernel<4> {
   static constexpr Tail kTail = Tail::kSingly;
   static constexpr double kLimit = 90112;
   static constexpr int kSteps = 128;
-  static constexpr double kSineSeries[] = {-1.0 / 6, 1.0 / 120, -1.0 / 5040};
-  static constexpr double kCosineSeries[] = {-1.0 / 2, 1.0 / 24, -1.0 / 720};
+  using Series = TaylorSinCos<3>;
 
   static auto flagged(F64x4 x) { return notBelow(abs(x), kLimit); }
 
   static F64x4 part(SteppedAngle<F64x4> angle, Phase phase) {
-    const auto t = sineTerms<kSteps>(angle, phase, SinCosTable512_64f, kSineSeries, kCosineSeries);
+    const auto t = sineTerms<kSteps>(angle, phase, SinCosTable512_64f, Series::kSine, Series::kCosine);
     return ((((t.firstError + t.lowParts) + t.secondError) + t.odd) + t.even) + t.lead;
   }
 

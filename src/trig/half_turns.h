@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/shapes.h"
+#include "numerics/angle_reduction.h"
 #include "numerics/polynomial.h"
-#include "trig/short_reduction.h"
 
 namespace zorvm {
 

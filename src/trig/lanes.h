@@ -32,10 +32,4 @@ struct TrigBlocks : TrigLanes {
   }
 };
 
-// The lanes that such a second path leaves to `element`.
-template <Real T, int N>
-Mask<T, N> notFinite(Vec<T, N> x) {
-  return notBelow(abs(x), kInfinity<T>);
-}
-
 }  // namespace zorvm

@@ -1,8 +1,8 @@
 // a = j pi/4 + r for a positive a and an even j, by one of three methods according to the size of a.
 #include "trig/quadrant.h"
 
+#include "numerics/angle_reduction.h"
 #include "numerics/double_word.h"
-#include "trig/short_reduction.h"
 #include "trig/tables/pi_bits.h"
 
 namespace zorvm {

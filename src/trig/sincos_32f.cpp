@@ -1,9 +1,10 @@
 // Sin, Cos and SinCos of binary32 numbers. Largest errors: A11 2350 ulp, A21 2.5 ulp, A24 0.61 ulp.
 #include "core/kernel.h"
+#include "numerics/sine_terms.h"
 #include "trig/half_turns.h"
 #include "trig/lanes.h"
 #include "trig/sincos_special.h"
-#include "trig/sine_table.h"
+#include "trig/tables/sine.h"
 #include "trig/turn_reduction.h"
 
 namespace zorvm {

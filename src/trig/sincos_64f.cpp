@@ -1,9 +1,10 @@
 // Sin, Cos and SinCos of binary64 numbers.
 #include "core/kernel.h"
+#include "numerics/sine_terms.h"
 #include "trig/half_turns.h"
 #include "trig/lanes.h"
 #include "trig/sincos_special.h"
-#include "trig/sine_table.h"
+#include "trig/tables/sine.h"
 #include "trig/turn_reduction.h"
 
 namespace zorvm {

@@ -1,21 +1,21 @@
 // In binary64 for both precisions: large arguments are reduced to a quadrant, then all to a step of pi / 32.
 #include "trig/sincos_special.h"
 
+#include "numerics/sine_terms.h"
 #include "trig/lanes.h"
 #include "trig/quadrant.h"
-#include "trig/sine_table.h"
+#include "trig/tables/sine.h"
 
 namespace zorvm {
 namespace {
 
 constexpr int kSteps = 64;
-constexpr double kSineSeries[] = {-1.0 / 6, 1.0 / 120, -1.0 / 5040, 1.0 / 362880};
-constexpr double kCosineSeries[] = {-1.0 / 2, 1.0 / 24, -1.0 / 720, 1.0 / 40320};
+using Series = TaylorSinCos<4>;
 
 double SinCosCore_64f(QuadrantAngle angle, Phase phase) {
   const auto [steps, hi, lo] = reduceToSteps<kSteps>(angle.hi);
   const SteppedAngle<double> stepped = {steps + angle.quadrant * (kSteps / 4), hi, lo + angle.lo};
-  const auto t = sineTerms<kSteps>(stepped, phase, SinCosTable512_64f, kSineSeries, kCosineSeries);
+  const auto t = sineTerms<kSteps>(stepped, phase, SinCosTable512_64f, Series::kSine, Series::kCosine);
   return t.lead + ((((t.odd + t.even) + t.lowParts) + t.firstError) + t.secondError);
 }
 

@@ -2,8 +2,8 @@
 // and -Q / P for an odd one.
 #pragma once
 
+#include "numerics/angle_reduction.h"
 #include "numerics/polynomial.h"
-#include "trig/short_reduction.h"
 
 namespace zorvm {
 

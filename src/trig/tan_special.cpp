@@ -2,10 +2,10 @@
 // series about that point; near a pole b is 1 and y the distance from it, elsewhere b is 0.
 #include "trig/tan_special.h"
 
+#include "numerics/angle_reduction.h"
 #include "numerics/double_word.h"
 #include "trig/lanes.h"
 #include "trig/quadrant.h"
-#include "trig/short_reduction.h"
 #include "trig/tables/tangent.h"
 
 namespace zorvm {
@@ -29,18 +29,16 @@ HiLo<double> fromStep(QuadrantAngle angle, double k) {
 HiLo<double> fromQuadrant(QuadrantAngle angle, double m) {
   constexpr double kStep[] = {0x3FB921FB54444000_f64, 0xBD32E7B967674000_f64, 0x3AA8A2E03707344A_f64};
   constexpr double kStepRest = 0xBD32E7B9676733AF_f64;  // the sum of the last two
-  constexpr uint64_t kKeep35Bits = 0xFFFFFFFFFFFC0000;
   const double u = angle.hi - m * kStep[0];
-  const double hi = keepBits(u - m * kStepRest, kKeep35Bits);
+  const double hi = leadingBits<35>(u - m * kStepRest);
   const auto [w, error] = fastTwoSum(u, -m * kStep[1]);
   return {hi, (w - hi) + ((error - m * kStep[2]) + angle.lo)};
 }
 
 // b / y for a b of 0 or 1. The high part has 18 bits, so that its product with y.hi is exact.
 HiLo<double> poleTerm(double b, HiLo<double> y) {
-  constexpr uint64_t kKeep18Bits = 0xFFFFFFF800000000;
   const double z = b / y.hi;
-  const double hi = keepBits(z, kKeep18Bits);
+  const double hi = leadingBits<18>(z);
   return {hi, z * ((1 - hi * y.hi) - z * y.lo)};
 }
 

@@ -2,9 +2,9 @@
 // window of the bits of 1 / (2 pi) that its exponent selects: earlier bits give whole turns, later ones too little.
 #pragma once
 
+#include "numerics/angle_reduction.h"
 #include "numerics/double_word.h"
 #include "simd/gather.h"
-#include "trig/short_reduction.h"
 #include "trig/tables/pi_bits.h"
 
 namespace zorvm {
@@ -15,8 +15,7 @@ namespace turns {
 template <Real T>
 struct Turn {
   int steps;
-  T hi, lo;             // 2 pi
-  BitsOf<T> splitMask;  // leaves a factor whose product with hi is exact
+  T hi, lo;  // 2 pi, with a high part of at most half the bits
 };
 
 // The upper two of the lower three words of m * window: the fraction of a turn, too small by less than three units.
@@ -54,7 +53,7 @@ std::array<Vec<T, N>, 3> toReals(HiLo<Vec<BitsOf<T>, N>> fraction, Vec<T, N> sig
 
 template <Floating V>
 HiLo<V> toRadians(HiLo<V> turns, Turn<LaneOf<V>> turn) {
-  const auto [head, rest] = splitByMask(turns.hi, turn.splitMask);
+  const auto [head, rest] = dekkerSplit(turns.hi);
   return fastTwoSum(head * turn.hi,
                     (rest * turn.hi + head * turn.lo) + (turns.lo * (turn.hi + turn.lo) + rest * turn.lo));
 }
@@ -78,12 +77,12 @@ SteppedAngle<V> reduce(V x, const Table& windows, Turn<LaneOf<V>> turn) {
 
 // x in steps of 2 pi / 256. Infinities and NaNs give meaningless results.
 inline SteppedAngle<F32x8> TrigReduceTwoPi_32f(F32x8 x) {
-  return turns::reduce(x, InvTwoPiBits_32f, {256, 0x40C91000_f32, 0xB795777A_f32, 0xFFFFF000});
+  return turns::reduce(x, InvTwoPiBits_32f, {256, 0x40C91000_f32, 0xB795777A_f32});
 }
 
 // x in steps of 2 pi / 512.
 inline SteppedAngle<F64x4> TrigReduceTwoPi_64f(F64x4 x) {
-  return turns::reduce(x, InvTwoPiBits_64f, {512, 0x401921FB54000000_f64, 0x3E310B4611A62633_f64, DekkerSplitMask});
+  return turns::reduce(x, InvTwoPiBits_64f, {512, 0x401921FB54000000_f64, 0x3E310B4611A62633_f64});
 }
 
 }  // namespace zorvm

@@ -6,15 +6,30 @@
 // quarter of a turn further on.
 #pragma once
 
+#include "numerics/angle_reduction.h"
 #include "numerics/double_word.h"
 #include "numerics/polynomial.h"
 #include "simd/gather.h"
-#include "trig/short_reduction.h"
-#include "trig/tables/sine.h"
 
 namespace zorvm {
 
 enum Phase { kSine = 0, kCosine = 1 };  // in quarters of a turn
+
+// The first terms of the Taylor series of (sin r - r) / r^3 and (cos r - 1) / r^2, in r^2.
+template <size_t kTerms>
+struct TaylorSinCos;
+
+template <>
+struct TaylorSinCos<3> {
+  static constexpr double kSine[] = {-1.0 / 6, 1.0 / 120, -1.0 / 5040};
+  static constexpr double kCosine[] = {-1.0 / 2, 1.0 / 24, -1.0 / 720};
+};
+
+template <>
+struct TaylorSinCos<4> {
+  static constexpr double kSine[] = {-1.0 / 6, 1.0 / 120, -1.0 / 5040, 1.0 / 362880};
+  static constexpr double kCosine[] = {-1.0 / 2, 1.0 / 24, -1.0 / 720, 1.0 / 40320};
+};
 
 // The terms of the sum. Each user adds them in an order of its own.
 template <Floating V>

@@ -1,11 +1,12 @@
 // Reduction of moderate arguments (Cody and Waite): the period is cut into parts, all but the last so short that their
-// products with the quotient are exact. Rounding must be to nearest.
+// products with the quotient are exact. The quotient must be rounded to nearest.
 #pragma once
 
 #include <array>
 #include <numbers>
 
 #include "numerics/nearest_integer.h"
+#include "simd/complex_vec.h"
 
 namespace zorvm {
 
@@ -46,6 +47,12 @@ Vec<RealOf<U>, N> paritySign(Vec<U, N> lowBits) {
   return fromBits(lowBits << (8 * sizeof(U) - 1));
 }
 
+// i^n z, from the low bits of n.
+inline C32x8 quarterTurned(C32x8 z, U32x8 nBits) {
+  const F32x8 quarterTurn = paritySign(nBits), halfTurn = paritySign(nBits >> 1);
+  return {selectBySign(quarterTurn, -z.im, z.re) ^ halfTurn, selectBySign(quarterTurn, z.re, z.im) ^ halfTurn};
+}
+
 // ---- To a remainder of two words ----
 
 // A whole number of equal steps around the circle, and the rest in radians.
@@ -56,12 +63,13 @@ struct SteppedAngle {
 };
 
 // x in steps of 2 pi / kSteps. The first product is exact for |x| * kSteps <= 2^25.
+// Code that runs under the caller's rounding mode passes nearestInteger.
 template <int kSteps, Floating V>
-SteppedAngle<V> reduceToSteps(V x) {
+SteppedAngle<V> reduceToSteps(V x, Integer<V> (&toInteger)(V) = shiftedInteger<V>) {
   constexpr double kStepsPerRadian = kInvPi<double> * kSteps / 2;
   constexpr double kStep[] = {0x401921FB54400000_f64 / kSteps, 0x3DF0B4611A600000_f64 / kSteps,
                               0x3BC3198A2E037073_f64 / kSteps};
-  const auto [n, nBits] = shiftedInteger(x * kStepsPerRadian);
+  const auto [n, nBits] = toInteger(x * kStepsPerRadian);
   const V u = x - n * kStep[0];
   const V hi = u - n * kStep[1];
   return {nBits, hi, ((u - hi) - n * kStep[1]) - n * kStep[2]};
