@@ -33,7 +33,8 @@ struct Modulus_32fc : BlockKernel<8> {
   template <Floating V>
   static V rootOf(HiLo<V> parts) {
     const V s = parts.hi + parts.lo;
-    const auto [root, slope] = CoupledRoot<V>::from(s, rsqrtEstimate(s)).refined();
+    const V r = rsqrtEstimate(max(s, kSmallestNormal<float>));  // finite, so that a zero raises no invalid
+    const auto [root, slope] = CoupledRoot<V>::from(s, r).refined();
     const auto [hi, lo] = splitAfter<11>(root);
     const V residual = (((hi * hi - parts.hi) + hi * lo) - parts.lo) + lo * root;
     return root - slope * residual;

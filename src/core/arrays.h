@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/shapes.h"
+#include "numerics/bits.h"
 #include "simd/complex_vec.h"
 #include "zorvm.h"
 
@@ -90,6 +91,14 @@ struct Arrays {
   void store(size_t i, Pair<Value> y) const {
     storeAs(dst[0] + i, y.first);
     storeAs(std::get<1>(dst) + i, y.second);
+  }
+
+  bool holdsNaN(size_t count, Operands operands) const {
+    for (size_t i = 0; i < count; ++i) {
+      if (isNaN(loadAs<In>(src.back() + i))) return true;
+      if (operands == Operands::kAll && isNaN(loadAs<In>(src.front() + i))) return true;
+    }
+    return false;
   }
 
   // Whether the destination starts inside a source, above its first byte, so that a store feeds a later load.

@@ -310,6 +310,10 @@ VmStatus runLoop(const K& kernel, const A& arrays, size_t count) {
     const VmStatus first = runLoop<typename K::Body>(kernel, arrays, tail);
     const VmStatus last = runLoop(typename K::TailKernel(), arrays.from(tail), count - tail);
     return last != StatusOk ? last : first;
+  } else if constexpr (requires { K::kSignallingAfter; }) {
+    const size_t tail = count - count % K::kSignallingAfter;
+    if (arrays.from(tail).holdsNaN(count - tail, K::kSignallingOperands)) SignalStatus(StatusDomain);
+    return runLoop<typename K::Body>(kernel, arrays, count);
   } else if constexpr (std::derived_from<K, ElementKernel>) {
     return loop::ElementLoop<K, A>(kernel).run(arrays, count);
   } else if constexpr (requires { K::kChunk; }) {

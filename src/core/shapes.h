@@ -102,4 +102,15 @@ struct ChunkKernel : MapKernel {
   static constexpr size_t kChunk = kElements;
 };
 
+// Which operands a rule applies to.
+enum class Operands { kAll, kLast };
+
+// K, but after the last multiple of kMultiple elements even a quiet NaN raises invalid.
+template <class K, int kMultiple, Operands kOperands = Operands::kAll>
+struct WithSignallingTail : K {
+  using Body = K;
+  static constexpr int kSignallingAfter = kMultiple;
+  static constexpr Operands kSignallingOperands = kOperands;
+};
+
 }  // namespace zorvm

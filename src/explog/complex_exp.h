@@ -46,12 +46,11 @@ struct Direction {
 template <size_t kTerms, Floating V>
 Direction<V> directionOf(V y) {
   const SteppedAngle<V> angle = reduceToSteps<64>(y, nearestInteger<V>);
-  const auto part = [&](Phase phase) {
-    const auto t =
-        sineTerms<64>(angle, phase, ExpSinCosTable64, TaylorSinCos<kTerms>::kSine, TaylorSinCos<kTerms>::kCosine);
-    return HiLo{t.lead, (((t.lowParts + t.firstError) + t.secondError) + t.odd) + t.even};
-  };
-  return {part(kCosine), part(kSine)};
+  using Series = TaylorSinCos<kTerms>;
+  const auto c = sineTerms<64>(angle, kCosine, ExpSinCosTable64, Series::kSine, Series::kCosine);
+  const auto s = sineTerms<64>(angle, kSine, ExpSinCosTable64, Series::kSine, Series::kCosine);
+  return {{c.lead, (((c.lowParts + c.firstError) + c.secondError) + c.odd) + c.even},
+          {s.lead, -((((s.negatedLowParts - s.firstError) - s.secondError) - s.odd) - s.even)}};
 }
 
 }  // namespace zorvm

@@ -53,8 +53,8 @@ struct Log10A24 : Log10Lanes_32f {
 
 }  // namespace
 
-ZORVM_KERNEL(Log10_32f_A11, Log10A11);
-ZORVM_KERNEL(Log10_32f_A21, Log10A21);
-ZORVM_KERNEL(Log10_32f_A24, Log10A24);
+ZORVM_KERNEL(Log10_32f_A11, WithSignallingTail<Log10A11, 16>);
+ZORVM_KERNEL(Log10_32f_A21, WithSignallingTail<Log10A21, 16>);
+ZORVM_KERNEL(Log10_32f_A24, WithSignallingTail<Log10A24, 16>);
 
 }  // namespace zorvm

@@ -60,8 +60,8 @@ struct Log10A53 : Log10Lanes_64f {
 
 }  // namespace
 
-ZORVM_KERNEL(Log10_64f_A26, Log10A26);
-ZORVM_KERNEL(Log10_64f_A50, Log10A50);
-ZORVM_KERNEL(Log10_64f_A53, Log10A53);
+ZORVM_KERNEL(Log10_64f_A26, WithSignallingTail<Log10A26, 8>);
+ZORVM_KERNEL(Log10_64f_A50, WithSignallingTail<Log10A50, 8>);
+ZORVM_KERNEL(Log10_64f_A53, WithSignallingTail<Log10A53, 8>);
 
 }  // namespace zorvm

@@ -30,8 +30,8 @@ struct Atan2A24 : Atan2Lanes_32f {
 
 }  // namespace
 
-ZORVM_KERNEL(Atan2_32f_A11, Atan2ByOctant<kAtanSeriesA11>);
-ZORVM_KERNEL(Atan2_32f_A21, Atan2ByOctant<kAtanSeriesA21>);
-ZORVM_KERNEL(Atan2_32f_A24, Atan2A24);
+ZORVM_KERNEL(Atan2_32f_A11, WithSignallingTail<Atan2ByOctant<kAtanSeriesA11>, 16>);
+ZORVM_KERNEL(Atan2_32f_A21, WithSignallingTail<Atan2ByOctant<kAtanSeriesA21>, 16>);
+ZORVM_KERNEL(Atan2_32f_A24, WithSignallingTail<Atan2A24, 16, Operands::kLast>);
 
 }  // namespace zorvm

@@ -56,8 +56,8 @@ struct Atan2A53 : Atan2Lanes_64f {
 
 }  // namespace
 
-ZORVM_KERNEL(Atan2_64f_A26, Atan2A26);
-ZORVM_KERNEL(Atan2_64f_A50, Atan2A50);
-ZORVM_KERNEL(Atan2_64f_A53, Atan2A53);
+ZORVM_KERNEL(Atan2_64f_A26, WithSignallingTail<Atan2A26, 4>);
+ZORVM_KERNEL(Atan2_64f_A50, WithSignallingTail<Atan2A50, 4>);
+ZORVM_KERNEL(Atan2_64f_A53, WithSignallingTail<Atan2A53, 4, Operands::kLast>);
 
 }  // namespace zorvm

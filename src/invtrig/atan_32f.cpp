@@ -26,8 +26,8 @@ struct AtanA24 : AtanLanes_32f {
 
 }  // namespace
 
-ZORVM_KERNEL(Atan_32f_A11, AtanByOctant<kAtanSeriesA11>);
-ZORVM_KERNEL(Atan_32f_A21, AtanByOctant<kAtanSeriesA21>);
+ZORVM_KERNEL(Atan_32f_A11, WithSignallingTail<AtanByOctant<kAtanSeriesA11>, 16>);
+ZORVM_KERNEL(Atan_32f_A21, WithSignallingTail<AtanByOctant<kAtanSeriesA21>, 16>);
 ZORVM_KERNEL(Atan_32f_A24, AtanA24);
 
 }  // namespace zorvm

@@ -38,8 +38,8 @@ struct AtanA53 : AtanLanes_64f {
 
 }  // namespace
 
-ZORVM_KERNEL(Atan_64f_A26, AtanA26);
-ZORVM_KERNEL(Atan_64f_A50, AtanA50);
+ZORVM_KERNEL(Atan_64f_A26, WithSignallingTail<AtanA26, 8>);
+ZORVM_KERNEL(Atan_64f_A50, WithSignallingTail<AtanA50, 8>);
 ZORVM_KERNEL(Atan_64f_A53, AtanA53);
 
 }  // namespace zorvm

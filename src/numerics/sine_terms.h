@@ -37,6 +37,7 @@ struct SineTerms {
   V lead;                     // sin t + r cos t
   V firstError, secondError;  // of the two additions in it
   V lowParts;                 // what the low parts of r and of sin t contribute
+  V negatedLowParts;          // the same, rounded as its negative
   V odd, even;                // (sin r - r) cos t and (cos r - 1) sin t
 };
 
@@ -54,6 +55,7 @@ SineTerms<V> sineTerms(SteppedAngle<V> angle, Phase phase, const LaneOf<V> (&tab
           .firstError = firstError,
           .secondError = secondError,
           .lowParts = angle.lo * (cosT - r * sinHi) + sinLo,
+          .negatedLowParts = angle.lo * (r * sinHi - cosT) - sinLo,
           .odd = polynomial(z, sineSeries) * z * r * cosT,
           .even = polynomial(z, cosineSeries) * z * sinHi};
 }

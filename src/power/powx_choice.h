@@ -16,7 +16,7 @@ struct SmallPower : MapKernel {
   }
 };
 
-// The element routine of General alone, for exponents that make every result a special value.
+// The element routine of General alone, for exponents that make every result a special value, zero or infinite.
 template <class General>
 struct ElementsOf : ElementKernel {
   static constexpr bool kSignals = true;
@@ -34,7 +34,8 @@ struct PowxChoice {
 
   template <Real T>
   static VmStatus choose(T c, auto run) {
-    if (isZero(c) || !isFinite(c)) return run(ElementsOf<General>{{}, General(c)});
+    constexpr T kHuge = 0x1p64;  // from here on, every base but 1 and -1 takes the power out of range
+    if (isZero(c) || magnitudeBits(c) >= bits(kHuge)) return run(ElementsOf<General>{{}, General(c)});
     if (kLastProduct >= 2 && c == 2) return run(SmallPower<T, 2>{});
     if (kLastProduct >= 3 && c == 3) return run(SmallPower<T, 3>{});
     if (kLastProduct >= 4 && c == 4) return run(SmallPower<T, 4>{});

@@ -15,9 +15,12 @@ struct CdfNorm_32f : LaneMaskKernel {
   static auto flagged(F32x8 x) { return notAtMost(F32x8(kZeroBelow), x); }
   static Outcome<float> element(float x) { return CdfNormSpecialLane_32f(x); }
 
+  // Lanes whose result is 1 are computed on zero, so they raise no overflow.
   static F32x8 fast(F32x8 x) {
-    const auto m = hornerOver<kDegree, 0>(widen(OnPieces::offset(abs(x))), OnPieces::row(kTable, abs(x)));
-    return select(x > kOneAbove, 1, narrow(cdfNormFromFactor<kGaussianDegree>(m, widen(x))));
+    const auto isOne = x > kOneAbove;
+    const F32x8 z = zeroIf(isOne, x);
+    const auto m = hornerOver<kDegree, 0>(widen(OnPieces::offset(abs(z))), OnPieces::row(kTable, abs(z)));
+    return select(isOne, 1, narrow(cdfNormFromFactor<kGaussianDegree>(m, widen(z))));
   }
 };
 

@@ -1,5 +1,6 @@
 // cos x + i sin x. One kernel serves all three classes of a precision.
 #include "core/kernel.h"
+#include "numerics/flags.h"
 #include "numerics/sine_terms.h"
 #include "trig/sincos_special.h"
 #include "trig/tables/sine.h"
@@ -30,6 +31,14 @@ struct Cis_32fc : BlockKernel<8> {
   static Complex32f element(float x) { return CISElement_32fc(x); }
 };
 
+// An infinity raises invalid in a whole block, and nothing in the tail.
+struct CisBlocks_32fc : Cis_32fc {
+  static Complex32f element(float x) {
+    if (isInfinite(x)) raiseInvalid();
+    return CISElement_32fc(x);
+  }
+};
+
 // In steps of pi / 64, from every fourth row of the sine table. Largest error 0.61 ulp.
 struct Cis_64fc : BlockKernel<4> {
   static constexpr Tail kTail = Tail::kSingly;
@@ -54,9 +63,9 @@ struct Cis_64fc : BlockKernel<4> {
 
 }  // namespace
 
-ZORVM_KERNEL(CIS_32fc_A11, Cis_32fc);
-ZORVM_KERNEL(CIS_32fc_A21, Cis_32fc);
-ZORVM_KERNEL(CIS_32fc_A24, Cis_32fc);
+ZORVM_KERNEL(CIS_32fc_A11, WithTail<CisBlocks_32fc, Cis_32fc>);
+ZORVM_KERNEL(CIS_32fc_A21, WithTail<CisBlocks_32fc, Cis_32fc>);
+ZORVM_KERNEL(CIS_32fc_A24, WithTail<CisBlocks_32fc, Cis_32fc>);
 ZORVM_KERNEL(CIS_64fc_A26, Cis_64fc);
 ZORVM_KERNEL(CIS_64fc_A50, Cis_64fc);
 ZORVM_KERNEL(CIS_64fc_A53, Cis_64fc);

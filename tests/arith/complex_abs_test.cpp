@@ -48,5 +48,7 @@ TEST(ComplexAbs, NoIntermediateOverflows) {
   expectCases("Abs_32fc", topSquares);
 }
 
+TEST(ComplexAbs, OfZeroRaisesNoInvalid) { expectCases("Abs_..fc", {{{0, -0.0}, {0}, StatusOk, 0, kInvalid}}); }
+
 }  // namespace
 }  // namespace zorvm::test

@@ -64,5 +64,10 @@ TEST(Log1p, KeepsTinyAndHugeArgumentsUnderDirectedRounding) {
   expectCases("Log1p_64f_", {{{DBL_MAX}, {about(709.782712893383996732L)}}}, kUpward);
 }
 
+TEST(Log10, AQuietNaNRaisesInvalidOnlyInTheTail) {
+  expectCases("Log10_..f_", {{{kNaN}, {kNaN}, StatusOk, kInvalid}}, 0, kAlone);
+  expectCases("Log10_..f_", {{{kNaN}, {kNaN}, StatusOk, 0, kInvalid}}, 0, kInBlock);
+}
+
 }  // namespace
 }  // namespace zorvm::test

@@ -133,5 +133,12 @@ TEST(Arg, ASpecialElementTakesItsBlockWithItButNotTheTail) {
   }
 }
 
+TEST(Atan, AQuietNaNRaisesInvalidOnlyInTheTail) {
+  for (const auto& [placement, raised] : {std::pair{kAlone, kInvalid}, {kInBlock, 0}}) {
+    expectCases("Atan_..f_A(11|21|26|50)", {{{kNaN}, {kNaN}, StatusOk, raised, kInvalid - raised}}, 0, placement);
+    expectCases("Atan2_", {{{1, kNaN}, {kNaN}, StatusOk, raised, kInvalid - raised}}, 0, placement);
+  }
+}
+
 }  // namespace
 }  // namespace zorvm::test

@@ -121,5 +121,9 @@ TEST(Powx, IgnoresTheCallersModesAndKeepsItsFlagsOnlyInA26) {
   expectCases("Powx_(32f_|64f_A5)", {{{-2, 0.5}, {kDefaultNaN}, StatusDomain, 0, kInvalid}}, kModes);
 }
 
+TEST(Powx, RaisesNoFlagFarBeyondTheRange) {
+  expectCases("Powx_64f_", {{{1 + 0x1p-52, 1e300}, {kInf}, StatusOk, 0, kOverflow}});
+}
+
 }  // namespace
 }  // namespace zorvm::test

@@ -37,5 +37,7 @@ TEST(CdfNorm, KeepsTheLowPartOfASmallResultUnderFlushToZero) {
   expectCases("CdfNorm_64f_", {{{-37.5}, {about(4.605353009581954843828e-308L)}}}, kFlushToZero);
 }
 
+TEST(CdfNorm, SaturatesWithoutOverflow) { expectCases("CdfNorm_", {{{40}, {1}, StatusOk, 0, kOverflow}}); }
+
 }  // namespace
 }  // namespace zorvm::test

@@ -134,5 +134,9 @@ TEST(Tan, A53LeavesTheCallersX87ExceptionMasks) {
   EXPECT_TRUE(evaluate(functionsMatching("Tan_64f_A53")[0], points, {0, kDivideByZeroUnmasked}).controlIntact);
 }
 
+TEST(CIS, AnInfinityRaisesInvalidInABlock) {
+  expectCases("CIS_", {{{kInf}, {kDefaultNaN, kDefaultNaN}, StatusOk, kInvalid}}, 0, kInBlock);
+}
+
 }  // namespace
 }  // namespace zorvm::test
