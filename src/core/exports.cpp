@@ -21,23 +21,26 @@ extern "C" {
 
 }  // namespace zorvm
 
-#ifdef _WIN32
-#define ZORVM_DECLARE_FUNCTION(symbol) ".def " symbol "; .scl 2; .type 32; .endef\n"
-#else
-#define ZORVM_DECLARE_FUNCTION(symbol) ".type " symbol ", @function\n.size " symbol ", 16\n"
-#endif
-
 // A stub is 16 bytes, padded with breakpoints. Neither calling convention passes anything in r11 or preserves it.
-#define ZORVM_EXPORT(name)                                                                                      \
-  ".globl zors" #name "\n" ZORVM_DECLARE_FUNCTION("zors" #name) "zors" #name                                    \
-                                                                ":\n"                                           \
-                                                                "  lea zorvmExportSlots + .Lslot(%rip), %r11\n" \
-                                                                "  jmp *(%r11)\n"                               \
-                                                                "  .fill 6, 1, 0xCC\n"                          \
-                                                                ".set .Lslot, .Lslot + 8\n"
+asm(".macro stub symbol\n"
+    "  .globl \\symbol\n"
+#ifdef _WIN32
+    "  .def \\symbol; .scl 2; .type 32; .endef\n"
+#else
+    "  .type \\symbol, @function\n"
+    "  .size \\symbol, 16\n"
+#endif
+    "\\symbol:\n"
+    "  lea zorvmExportSlots + .Lslot(%rip), %r11\n"
+    "  jmp *(%r11)\n"
+    "  .fill 6, 1, 0xCC\n"
+    "  .set .Lslot, .Lslot + 8\n"
+    ".endm\n"
 
-asm(".text\n"
+    ".text\n"
     ".balign 16\n"
     ".set .Lslot, 0\n"
+#define ZORVM_EXPORT(name) "stub zors" #name "\n"
 #include "core/export_list.inc"
+#undef ZORVM_EXPORT
 );
