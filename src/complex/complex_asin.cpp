@@ -23,7 +23,8 @@ class Ellipse {
         y_(extended(abs(im))),
         far_(ExtSqrt((x_ + 1) * (x_ + 1) + y_ * y_)),
         near_(ExtSqrt((x_ - 1) * (x_ - 1) + y_ * y_)),
-        axis_((far_ + near_) * 0.5) {}
+        axis_((far_ + near_) * 0.5),
+        logArgument_(sumOfAxes()) {}
 
   // acos(x/A).
   ExtValue arcCosine() const { return x_ < axis_ * kAcosCrossover ? ExtAcos(x_ / axis_) : ExtAtan2(leg(), x_); }
@@ -32,12 +33,7 @@ class Ellipse {
   ExtValue arcSine() const { return x_ <= axis_ * kAsinCrossover ? ExtAsin(x_ / axis_) : ExtAtan2(x_, leg()); }
 
   // acosh A.
-  ExtValue logarithm() const {
-    if (axis_ > kLogCrossover) return ExtLog(ExtSqrt(axis_ * axis_ - 1) + axis_);
-    const ExtValue nearExcess = x_ >= 1 ? nearPlusRun() : (y_ * y_) / nearMinusRun();
-    const ExtValue axisMinusOne = (nearExcess + (y_ * y_) / farPlusRun()) * 0.5;
-    return ExtLog1p(ExtSqrt((1 + axis_) * axisMinusOne) + axisMinusOne);
-  }
+  ExtValue logarithm() const { return isThin() ? ExtLog1p(logArgument_) : ExtLog(logArgument_); }
 
  private:
   static constexpr ExtValue kAcosCrossover = 0x3FFE'A4467381D7DBF488_f80;  // 0.6417
@@ -50,6 +46,16 @@ class Ellipse {
   ExtValue nearPlusRun() const { return near_ + (x_ - 1); }
   ExtValue nearMinusRun() const { return near_ - (x_ - 1); }
 
+  bool isThin() const { return axis_ <= kLogCrossover; }
+
+  // A + sqrt(A^2 - 1), less 1 if the ellipse is thin.
+  ExtValue sumOfAxes() const {
+    if (!isThin()) return ExtSqrt(axis_ * axis_ - 1) + axis_;
+    const ExtValue nearExcess = x_ >= 1 ? nearPlusRun() : (y_ * y_) / nearMinusRun();
+    const ExtValue axisMinusOne = (nearExcess + (y_ * y_) / farPlusRun()) * 0.5;
+    return ExtSqrt((1 + axis_) * axisMinusOne) + axisMinusOne;
+  }
+
   // sqrt(A^2 - x^2).
   ExtValue leg() const {
     const ExtValue sum = x_ + axis_;
@@ -60,6 +66,7 @@ class Ellipse {
   ExtValue x_, y_;
   ExtValue far_, near_;  // the distances to -1 and to 1
   ExtValue axis_;
+  ExtValue logArgument_;  // formed early, so that its root overlaps with the work on the angle
 };
 
 // The magnitudes of the parts of acos z, for a z without NaN. They are those of acosh z in the other order.

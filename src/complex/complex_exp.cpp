@@ -36,8 +36,9 @@ Complex64f ComplexExp(Complex64f z) {
     const ExtValue modulus = trivialModulus(z.re);
     return roundParts(ExtCos(y) * modulus, ExtSin(y) * modulus);
   }
+  const ExtAngle angle(y);
   const ExtValue modulus = ExtExp(extended(z.re));
-  const auto [sin, cos] = ExtSinCos(y);
+  const auto [sin, cos] = ExtSinCos(angle);
   return roundParts(cos * modulus, sin * modulus);
 }
 

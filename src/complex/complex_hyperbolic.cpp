@@ -18,7 +18,7 @@ constexpr double kTanhSaturates = 0x1p9;
 
 // Numbers with the signs of sin y and cos y, for a finite y.
 SineAndCosine signsOfSinCos(double y) {
-  return magnitudeBits(y) < bits(1.0) ? SineAndCosine{extended(y), 1} : ExtSinCos(extended(y));
+  return magnitudeBits(y) < bits(1.0) ? SineAndCosine{extended(y), 1} : ExtSinCos(ExtAngle(extended(y)));
 }
 
 struct Factors {
@@ -33,7 +33,10 @@ Factors factorsOf(Complex64f z) {
     raiseInexact();
     return {{x, 1}, {ExtSin(y), ExtCos(y)}};
   }
-  if (magnitudeBits(z.re) < bits(kSinhOverflows)) return {ExtSinhCosh(x), ExtSinCos(y)};
+  if (magnitudeBits(z.re) < bits(kSinhOverflows)) {
+    const ExtAngle angle(y);
+    return {ExtSinhCosh(x), ExtSinCos(angle)};
+  }
 
   // The product that raises overflow is no stand-in for infinity: under directed rounding it is finite.
   if (isFinite(z.re)) raiseOverflow();
@@ -101,8 +104,9 @@ Complex64f ComplexTanh(Complex64f z) {
   if (!isFinite(z.re) || !isFinite(z.im)) return tanhOfNonFinite(z);
   if (isZero(z.re)) return roundParts(z.re, ExtTan(extended(z.im)));
   if (magnitudeBits(z.re) >= bits(kTanhSaturates)) return saturatedTanh(z);
+  const ExtAngle angle(extended(z.im));
   const auto [sinh, cosh] = ExtSinhCosh(extended(z.re));
-  const auto [sin, cos] = ExtSinCos(extended(z.im));
+  const auto [sin, cos] = ExtSinCos(angle);
   const ExtValue denominator = sinh * sinh + cos * cos;
   return roundParts((sinh * cosh) / denominator, (sin * cos) / denominator);
 }

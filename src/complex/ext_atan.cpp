@@ -3,6 +3,8 @@
 // 0.9 for ExtAtan.
 #include "complex/ext_atan.h"
 
+#include <cstdlib>
+
 #include "complex/ext_series.h"
 #include "complex/tables/ext_atan.h"
 
@@ -13,7 +15,7 @@ constexpr ExtValue kQuarterPi = kExtPi / 4;
 constexpr ExtValue kThreeQuarterPi = 0x4000'96CBE3F9990E91A8_f80;
 
 // The rows of ExtAtanAngleTable in one octant, and those of the three half axes.
-constexpr int kSteps = 128;
+constexpr int kStepExponent = -7, kSteps = 1 << -kStepExponent;
 constexpr int kRowOfZero = 0, kRowOfHalfPi = 2 * kSteps, kRowOfPi = 4 * kSteps;
 
 // (atan t - t) / t^3, in t^2.
@@ -25,15 +27,8 @@ constexpr ExtValue kDegree9[] = {0xBFFD'AAAAAAAAAAAAAA90_f80, 0x3FFC'CCCCCCCCCC9
 // atan t - t, for |t| < 2^-7.
 ExtValue atanExcess(ExtValue t) { return seriesInSquare<Scheme::kTwoChains>(t, kDegree9) * t; }
 
-struct Step {
-  int k;
-  ExtValue c;
-};
-
-Step nearestStep(ExtValue ratio) {
-  const auto [value, k] = nearestInteger(kSteps * ratio);
-  return {k, value * (1.0 / kSteps)};
-}
+// c and k.
+ExtMultiple nearestStep(ExtValue ratio) { return nearestMultiple<kStepExponent>(ratio); }
 
 // 1 / d rounded, and after one Newton step as a head of kBits bits and a tail.
 struct Reciprocal {
@@ -43,8 +38,8 @@ struct Reciprocal {
 template <int kBits>
 Reciprocal reciprocalOf(ExtPair d) {
   const ExtValue r = 1 / sumOf(d);
+  const ExtValue excess = computedHere(d.hi * r + (d.lo * r - 1));
   const auto [hi, lo] = splitHead<kBits>(r);
-  const ExtValue excess = d.hi * r + (d.lo * r - 1);
   return {r, hi, lo - excess * r};
 }
 
@@ -81,7 +76,7 @@ ExtValue angleNearAxis(Octant octant, ExtValue p, ExtValue q) {
 }
 
 ExtValue angleByTable(Octant octant, ExtValue p, ExtValue q) {
-  const auto [k, c] = nearestStep(p / q);
+  const auto [c, k] = nearestStep(p / q);
   const auto [pHi, pLo] = splitHead<16>(p);
   const auto [qHi, qLo] = splitHead<16>(q);
   const ExtPair numerator = {pHi - c * qHi, pLo - c * qLo};
@@ -94,13 +89,13 @@ ExtValue angleByTable(Octant octant, ExtValue p, ExtValue q) {
   return (direction * tail + lo) + (direction * t.hi + hi);
 }
 
-ExtValue upperAngle(ExtValue y, ExtValue x) {
+ExtValue upperAngle(const ExtValue& y, const ExtValue& x) {
   if (isZero(x) || isZero(y) || !isFinite(x) || !isFinite(y)) return specialAngle(y, x);
 
   const bool flat = ExtAbs(x) > ExtAbs(y);
   const ExtValue p = ExtAbs(flat ? y : x), q = ExtAbs(flat ? x : y);
   const Octant octant = {flat ? (signBit(x) ? kRowOfPi : kRowOfZero) : kRowOfHalfPi, flat == signBit(x)};
-  const int gap = exponentOf(q) - exponentOf(p);
+  const int gap = std::abs(exponentOf(x) - exponentOf(y));
   if (gap > -kTinyExponent) return angleOnAxis(octant, p, q);
   if (gap > 12) return angleNearAxis(octant, p, q);
   return angleByTable(octant, p, q);
@@ -119,14 +114,14 @@ ExtValue atanFromRow(int row, ExtPair numerator, ExtPair denominator) {
 
 // t = (a - c) / (1 + a c).
 ExtValue atanBelowOne(ExtValue a) {
-  const auto [k, c] = nearestStep(a);
+  const auto [c, k] = nearestStep(a);
   const auto [hi, lo] = splitHead<16>(a);
   return atanFromRow(k, splitHead<16>(a - c), {hi * c + 1, lo * c});
 }
 
 // t = (a c - 1) / (a + c), with c near 1/a.
 ExtValue atanFromOne(ExtValue a) {
-  const auto [k, c] = nearestStep(1 / a);
+  const auto [c, k] = nearestStep(1 / a);
   const auto [hi, lo] = splitHead<16>(a);
   const ExtPair denominator = splitHead<16>(c + hi);
   return atanFromRow(kRowOfHalfPi - k, {hi * c - 1, lo * c}, {denominator.hi, lo + denominator.lo});

@@ -22,7 +22,7 @@ struct ExpSteps {
 
 inline ExpSteps expStepsOf(ExtValue x) {
   constexpr ExtValue kStepsPerUnit = 0x4007'B8AA3B295C17F000_f80;  // 256 / ln 2
-  const auto [count, n] = nearestInteger(kStepsPerUnit * x);
+  const auto [count, n] = nearestMultiple<0>(kStepsPerUnit * x);
   const int j = static_cast<int8_t>(n);
   return {count, (n - j) >> 8, j};
 }

@@ -81,11 +81,10 @@ LogArgument reduceOnePlus(ExtValue x) {
 }  // namespace
 
 ExtValue ExtLog(ExtValue x) {
-  if (isNaN(x)) return x;
-  if (isZero(x)) return -extDivideByZero();
-  if (signBit(x)) return extInvalid();
-  if (isInfinite(x)) return x;
-
+  if (!isPositiveFinite(x)) [[unlikely]] {
+    if (isZero(x)) return -extDivideByZero();
+    return signBit(x) && !isNaN(x) ? extInvalid() : x;
+  }
   if (!kDegree15Band.holds(x)) return logByTable(reduceForLog(x));
   const ExtValue f = x - 1;
   if (!kDegree5Band.holds(x)) return logDegree15(f);

@@ -21,9 +21,9 @@ struct LogArgument {
 };
 
 // The eight bits after the integer bit.
-inline size_t logRowOf(ExtValue x) { return significandOf(x) >> 55 & 0xFF; }
+inline size_t logRowOf(const ExtValue& x) { return significandOf(x) >> 55 & 0xFF; }
 
-inline LogArgument reduceForLog(ExtValue x) {
+inline LogArgument reduceForLog(const ExtValue& x) {
   return {exponentOf(x), logRowOf(x), splitAt<-31>(extFromFields(significandOf(x), 0))};
 }
 

@@ -67,13 +67,10 @@ struct SplitPowers {
 
 inline SplitPowers evenPowersOf(ExtPair x) { return SplitPowers(squareOf(x, sumOf(x))); }
 
-// The series, as the terms of the heads and all others.
-template <Scheme kScheme, size_t kHeads, size_t kTerms>
-ExtPair termsOf(const SplitSeries<kHeads, kTerms>& series, const SplitPowers& powers) {
+// The series, as the terms of the heads and all others, given the sum of those of `series.rest`.
+template <size_t kHeads, size_t kTerms>
+ExtPair termsOf(const SplitSeries<kHeads, kTerms>& series, const SplitPowers& powers, ExtValue rest) {
   const auto& [first, second] = powers;
-  const ExtValue s = sumOf(first);
-  const ExtValue rest =
-      kScheme == Scheme::kHorner ? polynomial(s, series.rest) * s : twoChainsTimesX(s, sumOf(second), series.rest);
   if constexpr (kHeads == 1) {
     return {series.heads[0] * first.hi, series.heads[0] * first.lo + rest};
   } else {
@@ -82,10 +79,16 @@ ExtPair termsOf(const SplitSeries<kHeads, kTerms>& series, const SplitPowers& po
   }
 }
 
-// The same in two chains. Beside two heads, the other terms are rounded to the last place of the sum.
+// The same, with that sum in two chains.
+template <size_t kHeads, size_t kTerms>
+ExtPair termsOf(const SplitSeries<kHeads, kTerms>& series, const SplitPowers& powers) {
+  return termsOf(series, powers, twoChainsTimesX(sumOf(powers.first), sumOf(powers.second), series.rest));
+}
+
+// The same, but beside two heads the other terms are rounded to the last place of the sum.
 template <size_t kHeads, size_t kTerms>
 ExtPair splitSumOf(const SplitSeries<kHeads, kTerms>& series, const SplitPowers& powers) {
-  const auto [head, tail] = termsOf<Scheme::kTwoChains>(series, powers);
+  const auto [head, tail] = termsOf(series, powers);
   return {head, kHeads == 1 ? tail : (tail + head) - head};
 }
 

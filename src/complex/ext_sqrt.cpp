@@ -14,23 +14,30 @@ constexpr ExtValue kSplitter = 0x1p22 + 1;
 // ((1 + e)^(-1/2) - 1) / e, by the binomial series.
 constexpr double kBinomial[] = {-1. / 2, 3. / 8, -5. / 16, 35. / 128, -63. / 256, 231. / 1024, -429. / 2048};
 
+// The fraction of a significand in 256ths, rounded to nearest and ties to even.
+size_t nearestSeed(uint64_t significand) {
+  constexpr int kDroppedBits = 55;
+  constexpr uint64_t kBelowHalf = (uint64_t{1} << (kDroppedBits - 1)) - 1;
+  const uint64_t fraction = significand - ExtFormat::kIntegerBit;
+  return (fraction + kBelowHalf + (fraction >> kDroppedBits & 1)) >> kDroppedBits;
+}
+
 }  // namespace
 
 ExtValue ExtSqrt(ExtValue x) {
-  if (isZero(x) || isNaN(x)) return x;
-  if (signBit(x)) return extInvalid();
-  if (isInfinite(x)) return x;
+  if (!isPositiveFinite(x)) [[unlikely]] {
+    return signBit(x) && !isZero(x) && !isNaN(x) ? extInvalid() : x;
+  }
 
+  const uint64_t significand = significandOf(x);
   const int exponent = exponentOf(x);
   const int parity = exponent & 1;
-  const ExtValue a = extFromFields(significandOf(x), parity);
-  const int step = nearestInteger(kSeedsPerBinade * extFromFields(significandOf(x), 0)).n - kSeedsPerBinade;
-  const ExtValue y = RsqrtSeedTable512[step + kSeedsPerBinade * parity];
+  const ExtValue a = extFromFields(significand, parity);
+  const ExtValue y = RsqrtSeedTable512[nearestSeed(significand) + kSeedsPerBinade * parity];
 
   const ExtValue e = a * (y * y) - 1;
   const auto [hi, lo] = veltkampSplit(a, kSplitter);
-  const ExtValue root = y * (hi + (lo + a * (e * polynomial(e, kBinomial))));
-  return root * extPowerOfTwo(exponent >> 1);
+  return (y * extPowerOfTwo(exponent >> 1)) * (hi + (lo + a * (e * polynomial(e, kBinomial))));
 }
 
 }  // namespace zorvm

@@ -4,7 +4,6 @@
 #include "complex/ext_trig.h"
 
 #include "complex/ext_series.h"
-#include "complex/ext_trig_reduce.h"
 
 namespace zorvm {
 namespace {
@@ -58,7 +57,7 @@ ExtPair subtractOctants(ExtValue a, ExtValue n, const double (&quarterPi)[kParts
   return y;
 }
 
-ReducedAngle reduce(ExtValue x) {
+ReducedAngle reduce(const ExtValue& x) {
   const ExtValue a = ExtAbs(x);
   const int e = exponentOf(x);
   if (e >= kHugeAngleExponent) return withShortHead<12>(ExtTrigReduce(a));
@@ -68,12 +67,13 @@ ReducedAngle reduce(ExtValue x) {
 }
 
 // The sign of the sine of n pi/4 + y. The cosine is the sine a quarter turn further on.
-ExtValue sineSign(unsigned n) { return signFactor((n & kHalfTurn) != 0); }
+double sineSign(unsigned n) { return signFactor((n & kHalfTurn) != 0); }
 
 // ---- The polynomials on |y| <= pi/4 ----
 
 // U, in y^2.
-using Series = SplitSeries<2, 9>;
+constexpr int kTerms = 9;
+using Series = SplitSeries<2, kTerms>;
 
 constexpr Series kSine = {{-0x1.554p-3, 0x1.1p-7},
                           {0xBFF0'AAAAAAAAAAAAAAAB_f80, 0x3FF0'8888888888888884_f80, 0xBFF2'D00D00D00D00CFFB_f80,
@@ -92,25 +92,38 @@ ExtValue cosineFrom(ExtPair u) {
 
 // sin(n pi/4 + y).
 ExtValue sineAt(unsigned n, ExtPair y) {
-  const ExtPair terms = termsOf<Scheme::kTwoChains>(tradesPlaces(n) ? kCosine : kSine, evenPowersOf(y));
+  const ExtPair terms = termsOf(tradesPlaces(n) ? kCosine : kSine, evenPowersOf(y));
   const ExtPair u = fastTwoSum(terms.hi, terms.lo);
   if (tradesPlaces(n)) return sineSign(n) * cosineFrom(u);
   const auto [leading, error] = fastTwoSum(y.hi, y.hi * u.hi);
   return sineSign(n) * (leading + ((u.lo * sumOf(y) + y.lo * u.hi) + (y.lo + error)));
 }
 
+// The sums of `rest` in both series, by Horner's rule. Two chains this long overlap only if their steps alternate.
+SineAndCosine restsAt(ExtValue s) {
+  SineAndCosine sum = {kSine.rest[kTerms - 1] * s, kCosine.rest[kTerms - 1] * s};
+#pragma GCC unroll kTerms
+  for (int k = kTerms - 2; k >= 0; --k) {
+    sum.sin = computedHere((sum.sin + kSine.rest[k]) * s);
+    sum.cos = computedHere((sum.cos + kCosine.rest[k]) * s);
+  }
+  return sum;
+}
+
 // U with a high part of 11 bits.
-ExtPair shortSeries(const Series& series, const SplitPowers& powers) {
-  const ExtPair terms = termsOf<Scheme::kHorner>(series, powers);
+ExtPair shortSeries(const Series& series, const SplitPowers& powers, ExtValue rest) {
+  const ExtPair terms = termsOf(series, powers, rest);
   const ExtValue head = splitHead<11>(sumOf(terms)).hi;
   return {head, (terms.hi - head) + terms.lo};
 }
 
 SineAndCosine sineAndCosineOf(ExtPair y) {
   const SplitPowers powers = evenPowersOf(y);
-  const ExtPair u = shortSeries(kSine, powers);
+  const SineAndCosine rests = restsAt(sumOf(powers.first));
+  const ExtPair u = shortSeries(kSine, powers, rests.sin);
+  const ExtValue cos = cosineFrom(shortSeries(kCosine, powers, rests.cos));
   const auto [leading, error] = fastTwoSum(y.hi, y.hi * u.hi);
-  return {leading + (((u.hi * y.lo + u.lo * sumOf(y)) + y.lo) + error), cosineFrom(shortSeries(kCosine, powers))};
+  return {leading + (((u.hi * y.lo + u.lo * sumOf(y)) + y.lo) + error), cos};
 }
 
 ExtValue nanFor(ExtValue x) { return isNaN(x) ? x : extInvalid(); }
@@ -131,10 +144,12 @@ ExtValue nanFor(ExtValue x) { return isNaN(x) ? x : extInvalid(); }
   return sineAt(n + kQuarterTurn, y);
 }
 
-[[gnu::flatten]] SineAndCosine ExtSinCos(ExtValue x) {
+[[gnu::flatten]] ExtAngle::ExtAngle(ExtValue value) : x(value), reduced(reduce(value)) {}
+
+[[gnu::flatten]] SineAndCosine ExtSinCos(const ExtAngle& angle) {
+  const ExtValue& x = angle.x;
   if (exponentOf(x) < kSmallExponent) return {smallSin<Scheme::kHorner>(x), smallCos<Scheme::kHorner>(x)};
-  if (!isFinite(x)) return {nanFor(x), nanFor(x)};
-  const auto [n, y] = reduce(x);
+  const auto& [n, y] = angle.reduced;
   const auto [sin, cos] = sineAndCosineOf(y);
   return {signFactor(signBit(x)) * sineSign(n) * (tradesPlaces(n) ? cos : sin),
           sineSign(n + kQuarterTurn) * (tradesPlaces(n) ? sin : cos)};

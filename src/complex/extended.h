@@ -39,16 +39,17 @@ consteval ExtValue operator""_f80(const char* text) {
   return (signAndExponent & ExtFormat::kSignMask) != 0 ? -x : x;
 }
 
+// Once GCC sees the bytes of a long double, it moves the number about in integer registers, by wide loads that the
+// processor cannot forward from the x87 unit's stores. So the fields are read behind its back; %H adds 8 to an address.
 inline uint64_t significandOf(const ExtValue& x) {
   uint64_t field;
-  std::memcpy(&field, &x, sizeof field);
+  asm("movq %1, %0" : "=r"(field) : "o"(x));
   return field;
 }
 
-// Left to itself GCC reads eight bytes here, which the processor cannot forward from a fresh store of two.
 inline int signAndExponentOf(const ExtValue& x) {
   int field;
-  asm("movzwl %1, %0" : "=r"(field) : "m"(reinterpret_cast<const char(*)[2]>(&x)[4]));
+  asm("movzwl %H1, %0" : "=r"(field) : "o"(x));
   return field;
 }
 
@@ -74,30 +75,44 @@ inline bool isFinite(const ExtValue& x) { return exponentOf(x) <= ExtFormat::kBi
 inline bool isInfinite(const ExtValue& x) { return !isFinite(x) && significandOf(x) == ExtFormat::kIntegerBit; }
 inline bool isNaN(const ExtValue& x) { return !isFinite(x) && significandOf(x) != ExtFormat::kIntegerBit; }
 
+// In one test, which lets the usual argument skip a ladder of special values.
+inline bool isPositiveFinite(const ExtValue& x) {
+  return !outside(asUnsigned(signAndExponentOf(x)), 1, ExtFormat::kExponentMask - 1);
+}
+
 // x loaded into the x87 unit, which makes a signalling NaN quiet and ignores denormals-are-zero. After a plain
 // conversion the compiler is free to skip the load, or to compute in the vector unit.
 inline ExtValue extended(double x) { return opaque(ExtValue(x)); }
+
+// x, which the compiler may not put off computing until it is needed. The processor looks only some 35 operations of
+// the x87 unit ahead, each of which takes several cycles, so the order of independent work decides how much of it
+// overlaps.
+inline ExtValue computedHere(ExtValue x) {
+  asm volatile("" : : "f"(x));
+  return x;
+}
 
 // ---- Signs ----
 
 inline ExtValue ExtAbs(ExtValue x) { return __builtin_fabsl(x); }
 
 // -1 or +1. A product with it changes a sign without a branch, and leaves a NaN alone.
-inline ExtValue signFactor(bool negative) {
+inline double signFactor(bool negative) {
   static constexpr double kFactors[] = {1, -1};
   return kFactors[negative];
 }
 
-// ---- Integers and splits ----
+// ---- Multiples and splits ----
 
-struct ExtInteger {
+struct ExtMultiple {
   ExtValue value;
   int n;
 };
 
-// The integer nearest to t, for |t| < 2^31.
-inline ExtInteger nearestInteger(ExtValue t) {
-  constexpr ExtValue kShifter = 0x1.8p63;
+// The multiple n 2^kExponent nearest to t, for |n| < 2^31.
+template <int kExponent>
+ExtMultiple nearestMultiple(ExtValue t) {
+  constexpr double kShifter = 1.5 * powerOfTwo<double>(63 + kExponent);
   const ExtValue shifted = t + kShifter;
   return {shifted - kShifter, asSigned(lowWord(significandOf(shifted)))};
 }
