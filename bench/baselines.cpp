@@ -39,10 +39,11 @@ Baselines onComplexes(Formula) {
   return {loop<std::complex<float>, kScalar, Formula>, loop<std::complex<double>, kScalar, Formula>};
 }
 
-// GCC vectorises loops over plain structs, but not over std::complex.
+// GCC vectorises well only over real numbers, so these take complex elements as twice as many parts.
 template <class Formula>
 Baselines onParts(Formula) {
-  return {loop<Complex32f, kVectorised, Formula>, loop<Complex64f, kVectorised, Formula>};
+  return {[](const Pointers& p, int len) { loop<float, kVectorised, Formula>(p, 2 * len); },
+          [](const Pointers& p, int len) { loop<double, kVectorised, Formula>(p, 2 * len); }};
 }
 
 template <class T>
@@ -104,9 +105,9 @@ const std::map<std::string, Baselines> kReal = {
 };
 
 const std::map<std::string, Baselines> kComplex = {
-    {"Add", onParts(OF(decltype(x){x.re + y.re, x.im + y.im}))},
-    {"Sub", onParts(OF(decltype(x){x.re - y.re, x.im - y.im}))},
-    {"Conj", onParts(OF(decltype(x){x.re, -x.im}))},
+    {"Add", onParts(OF(x + y))},
+    {"Sub", onParts(OF(x - y))},
+    {"Conj", onParts(OF(-x))},  // the same instruction, with another mask
     {"Mul", onComplexes(OF(x* y))},
     {"MulByConj", onComplexes(OF(x* std::conj(y)))},
     {"Div", onComplexes(OF(x / y))},

@@ -80,7 +80,7 @@ struct DoubleDoubleProduct : PairKernel {
   static auto fast(C64x4 a, C64x4 b) {
     const auto flagged = kPairRange.excludes(a) | kPairRange.excludes(b);
     const auto parts = kProduct(onesIf(flagged, a), onesIf(flagged, b));
-    return Flagged{eachPart<C64x4>(parts, [](HiLo<F64x4> x) { return x.hi + x.lo; }), flagged};
+    return Flagged{eachPart<C64x4>(parts, sumOf<F64x4>), flagged};
   }
 
   static Complex64f element(Complex64f a, Complex64f b) {
@@ -115,8 +115,7 @@ struct DoubleDoubleQuotient : PairKernel {
 
   // The leading product is exact and comes last.
   static F64x4 times(HiLo<F64x4> numerator, HiLo<F64x4> r) {
-    const auto [hi, lo] = splitProduct(shortenedSum(numerator.hi, numerator.lo), r);
-    return hi + lo;
+    return sumOf(splitProduct(shortenedSum(numerator.hi, numerator.lo), r));
   }
 
   auto fast(C64x4 a, C64x4 b) const {

@@ -2,7 +2,7 @@
 // 2^-8. Largest error 1.5 extended ulp.
 #include "complex/ext_sqrt.h"
 
-#include "numerics/polynomial.h"
+#include "numerics/rsqrt.h"
 #include "numerics/tables/rsqrt_seeds.h"
 
 namespace zorvm {
@@ -10,9 +10,6 @@ namespace {
 
 constexpr int kSeedsPerBinade = 256;
 constexpr ExtValue kSplitter = 0x1p22 + 1;
-
-// ((1 + e)^(-1/2) - 1) / e, by the binomial series.
-constexpr double kBinomial[] = {-1. / 2, 3. / 8, -5. / 16, 35. / 128, -63. / 256, 231. / 1024, -429. / 2048};
 
 // The fraction of a significand in 256ths, rounded to nearest and ties to even.
 size_t nearestSeed(uint64_t significand) {
@@ -37,7 +34,7 @@ ExtValue ExtSqrt(ExtValue x) {
 
   const ExtValue e = a * (y * y) - 1;
   const auto [hi, lo] = veltkampSplit(a, kSplitter);
-  return (y * extPowerOfTwo(exponent >> 1)) * (hi + (lo + a * (e * polynomial(e, kBinomial))));
+  return (y * extPowerOfTwo(exponent >> 1)) * (hi + (lo + a * (e * hornerOver<7, 1>(e, kRsqrtBinomial<double>))));
 }
 
 }  // namespace zorvm

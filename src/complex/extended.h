@@ -5,6 +5,7 @@
 #pragma once
 
 #include "numerics/double_word.h"
+#include "numerics/extended_fields.h"
 #include "numerics/flags.h"
 
 namespace zorvm {
@@ -12,17 +13,7 @@ namespace zorvm {
 using ExtValue = long double;
 using ExtPair = HiLo<ExtValue>;
 
-static_assert(std::numeric_limits<ExtValue>::digits == 64);
-
 // ---- The encoding ----
-
-// Eight bytes of significand, with an explicit integer bit, then two of sign and exponent.
-struct ExtFormat {
-  static constexpr int kBias = 0x3FFF;
-  static constexpr int kExponentMask = 0x7FFF;
-  static constexpr int kSignMask = 0x8000;
-  static constexpr uint64_t kIntegerBit = uint64_t{1} << 63;
-};
 
 // A normal constant by its encoding: 0x3FFF'8000000000000000_f80 is 1.
 consteval ExtValue operator""_f80(const char* text) {
@@ -37,25 +28,6 @@ consteval ExtValue operator""_f80(const char* text) {
   for (int e = 0; e < exponent; ++e) x *= 2;
   for (int e = 0; e > exponent; --e) x /= 2;
   return (signAndExponent & ExtFormat::kSignMask) != 0 ? -x : x;
-}
-
-// Once GCC sees the bytes of a long double, it moves the number about in integer registers, by wide loads that the
-// processor cannot forward from the x87 unit's stores. So the fields are read behind its back; %H adds 8 to an address.
-inline uint64_t significandOf(const ExtValue& x) {
-  uint64_t field;
-  asm("movq %1, %0" : "=r"(field) : "o"(x));
-  return field;
-}
-
-inline int signAndExponentOf(const ExtValue& x) {
-  int field;
-  asm("movzwl %H1, %0" : "=r"(field) : "o"(x));
-  return field;
-}
-
-// The e of 2^e <= |x| < 2^(e + 1). A zero has -16383; an infinity or a NaN has 16384.
-inline int exponentOf(const ExtValue& x) {
-  return (signAndExponentOf(x) & ExtFormat::kExponentMask) - ExtFormat::kBias;
 }
 
 // The positive number of that significand and exponent.
@@ -116,8 +88,6 @@ ExtMultiple nearestMultiple(ExtValue t) {
   const ExtValue shifted = t + kShifter;
   return {shifted - kShifter, asSigned(lowWord(significandOf(shifted)))};
 }
-
-inline ExtValue sumOf(ExtPair x) { return x.hi + x.lo; }
 
 // x rounded to at most kBits significant bits, and the rest. The shifter is x times 1.5 * 2^(64 - kBits).
 template <int kBits>

@@ -2,6 +2,7 @@
 #include "core/kernel.h"
 #include "hyperbolic/atanh_blocks.h"
 #include "hyperbolic/tables/logarithms.h"
+#include "numerics/extended_fields.h"
 
 namespace zorvm {
 namespace {
@@ -51,15 +52,11 @@ struct AtanhA53 : BlockKernel<2> {
   };
 
   static Split AtanhLogSplit_64f(const long double& z) {
-    constexpr int kBias = 16383, kRestBits = 55;
-    struct {
-      uint64_t significand;
-      uint16_t exponent;
-    } fields;
-    std::memcpy(&fields, &z, sizeof fields);
+    constexpr int kRestBits = 55;
+    const uint64_t significand = significandOf(z);
     // Signed, because the x87 unit loads only signed integers.
-    const auto rest = static_cast<int64_t>(fields.significand & ((uint64_t{1} << kRestBits) - 1));
-    return {fields.exponent - kBias, fields.significand >> kRestBits & 0xFF, rest * 0x1p-63L};
+    const auto rest = static_cast<int64_t>(significand & ((uint64_t{1} << kRestBits) - 1));
+    return {exponentOf(z), significand >> kRestBits & 0xFF, rest * 0x1p-63L};
   }
 
   // (1 + a) / (1 - a) = -2 / d - 1, where d = a - 1 is exact.

@@ -13,6 +13,11 @@ struct HiLo {
 template <class V>
 HiLo(V, V) -> HiLo<V>;
 
+template <class V>
+V sumOf(HiLo<V> x) {
+  return x.hi + x.lo;
+}
+
 // a + b and its rounding error, for |a| >= |b| (Dekker).
 template <class V>
 HiLo<V> fastTwoSum(V a, Like<V> b) {

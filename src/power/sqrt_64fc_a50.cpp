@@ -18,11 +18,6 @@ constexpr int32_t kWidestGap = 58 << 20;
 auto outOfRange(Floating auto part) { return outside(highWord(part), kSmallestHighWord, kLargestHighWord); }
 auto dwarfs(Floating auto a, Floating auto b) { return asSigned(highWord(a) - highWord(b)) > kWidestGap; }
 
-template <Floating V>
-V sum(HiLo<V> v) {
-  return v.hi + v.lo;
-}
-
 // 1 / sqrt(v) = seed + correction, for a v whose high part has 26 bits. The leading terms of its products are exact.
 template <Floating V>
 struct InverseRoot {
@@ -38,7 +33,7 @@ struct InverseRoot {
   }
 
   // sqrt(v).
-  HiLo<V> root() const { return {v.hi * seed, v.lo * seed + correction * sum(v)}; }
+  HiLo<V> root() const { return {v.hi * seed, v.lo * seed + correction * sumOf(v)}; }
 
   // g / sqrt(v).
   HiLo<V> times(V g) const {
@@ -71,7 +66,7 @@ Pair<V> rootOfComparable(V x, V y) {
   const auto t = twoSum(leading.hi, leading.lo + modulus.lo);
   const auto [hi, lo] = dekkerSplit(0.5 * t.hi);
   const auto inverse = InverseRoot<V>::of({hi, 0.5 * t.lo + lo});
-  return {sum(inverse.root()), sum(inverse.times(0.5 * y))};
+  return {sumOf(inverse.root()), sumOf(inverse.times(0.5 * y))};
 }
 
 // The same for any size, with a power of 4 that brings the parts into range.
@@ -88,7 +83,7 @@ double smallQuotient(double y, const InverseRoot<double>& inverse) {
   const auto scaleBack = [](double v) { return (v * 0x1p-1000) * 0x1p-200; };
 
   const auto parts = inverse.times((y * 0x1p1000) * 0x1p199);
-  const double quotient = sum(parts);
+  const double quotient = sumOf(parts);
   if (quotient < kNormal) raiseUnderflow();
   if (quotient >= kNormal || quotient < kNearlyNormal) return scaleBack(quotient);
   const auto [head, rest] = dekkerSplit(parts.hi);  // the head scales exactly, which leaves one rounding
@@ -103,7 +98,7 @@ Pair<double> rootNearRealAxis(double x, double y) {
 
   const auto inverse = InverseRoot<double>::of(dekkerSplit(x));
   const bool small = y < kSmallY || exponent(y) - ((exponent(x) + 1) >> 1) < kSmallExponent;
-  return {sum(inverse.root()), small ? smallQuotient(y, inverse) : sum(inverse.times(0.5 * y))};
+  return {sumOf(inverse.root()), small ? smallQuotient(y, inverse) : sumOf(inverse.times(0.5 * y))};
 }
 
 // |z| + x is y. A tiny y cannot be halved exactly.

@@ -196,7 +196,6 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     {"Acosh_64fc", {{0.51}}},
     {"Atanh_32fc", {{0.501}}},
     {"Atanh_64fc", {{0.56}}},
-
 };
 
 }  // namespace
