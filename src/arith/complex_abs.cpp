@@ -18,7 +18,7 @@ T specialModulus(T re, T im) {
   return abs(isZero(re) ? im : re);
 }
 
-// Two Newton steps, the second on a residual formed from parts. Largest error 0.62 ulp, and 1.45 near 2^-63, where
+// Two Newton steps, the second on a residual formed from parts. Largest error 0.62 ulp, and 1.47 near 2^-63, where
 // the low parts underflow.
 struct Modulus_32fc : BlockKernel<8> {
   static constexpr int kLanes = 16;

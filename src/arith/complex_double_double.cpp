@@ -107,7 +107,7 @@ HiLo<V> reciprocalOf(HiLo<V> s) {
   return {r, ((1 + d) * d) * r};
 }
 
-// Largest error 1.0 ulp of the modulus, and 2.9 for divisors near 2^511, where the reciprocal is subnormal.
+// Largest error 1.0 ulp of the modulus, and 3.0 for divisors near 2^511, where the reciprocal is subnormal.
 struct DoubleDoubleQuotient : PairKernel {
   static constexpr DDRangeGuard kDividendRange{};
   // The reciprocal of a larger divisor, or its low part, could be flushed.

@@ -34,7 +34,7 @@ struct DivA21 : DivByEstimate {
   static F32x8 fast(F32x8 a, F32x8 b) { return a * refinedReciprocalEstimate(b); }
 };
 
-// a times 1/b, where sixteen divisors share one vector division. Largest error 6.1 ulp.
+// a times 1/b, where sixteen divisors share one vector division. Largest error 6.2 ulp.
 struct DivBatched : DivLanes<double> {
   static constexpr int kLanes = 16;
   static constexpr bool kCoupledLanes = true;

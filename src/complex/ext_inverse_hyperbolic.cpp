@@ -103,7 +103,9 @@ LogArgument reduceQuotient(ExtValue a) {
   if (e < ShortOddSeries::kLimitExponent) return kShortAsinh.at(x);
   if (e < -1) return oddSplitSeries<11>(x, kAsinh);
   if (!isFinite(x)) return x;
-  return signFactor(signBit(x)) * logByTable(reduceRootSum<1>(ExtAbs(x)), ExtLogTableLoHi);
+  const LogArgument sum = reduceRootSum<1>(ExtAbs(x));
+  const auto [r, hi, lo] = LogRecipTable256[sum.row];
+  return signFactor(signBit(x)) * logByTable(sum, lo, hi);
 }
 
 [[gnu::flatten]] ExtValue ExtAcosh(ExtValue x) {

@@ -3,6 +3,7 @@
 
 #include "complex/ext_series.h"
 #include "complex/tables/ext_log.h"
+#include "numerics/tables/ln_recip.h"
 
 namespace zorvm {
 
@@ -35,18 +36,22 @@ inline LogArgument reduceForLog(ExtPair x) {
 }
 
 // ln x = exponent ln 2 - ln r + ln(1 + u), where r is the row's reciprocal and u = m r - 1 is at most 0.0022.
-// The two columns of `logarithms` add up to -ln r.
-inline ExtValue logByTable(const LogArgument& x, const double (&logarithms)[256][2] = ExtLogTable) {
+// `first` and `second` add up to -ln r.
+inline ExtValue logByTable(const LogArgument& x, double first, double second) {
   // (ln(1 + u) - u) / u^2.
   static constexpr ExtValue kSeries[] = {0xBFFE'8000000000000041_f80, 0x3FFD'AAAAAAAAAAAAABEA_f80,
                                          0xBFFC'FFFFFFFFEFE6E52E_f80, 0x3FFC'CCCCCCCCB4796149_f80,
                                          0xBFFC'AAAAFBDE6BC3DEDD_f80, 0x3FFC'92497ECBBF12A224_f80};
 
-  const ExtValue r = ExtLogRecipTable[x.row];
-  const auto [first, second] = logarithms[x.row];
+  const ExtValue r = LogRecipTable256[x.row][0];
   const ExtValue uHi = x.m.hi * r - 1, uLo = x.m.lo * r;
   const ExtValue u = uHi + uLo, uu = u * u;
   return (((uHi + first) + (uLo + second)) + twoChains(u, uu, kSeries) * uu) + x.exponent * kExtLn2;
+}
+
+inline ExtValue logByTable(const LogArgument& x) {
+  const auto [hi, lo] = ExtLogTable[x.row];
+  return logByTable(x, hi, lo);
 }
 
 }  // namespace zorvm

@@ -4,6 +4,7 @@
 #include "explog/log_special.h"
 #include "explog/tables/ln.h"
 #include "numerics/polynomial.h"
+#include "numerics/tables/ln_centred.h"
 
 namespace zorvm {
 namespace {

@@ -34,7 +34,7 @@ struct InvA21 : InvByEstimate {
   static F32x8 fast(F32x8 x) { return refinedReciprocalEstimate(x); }
 };
 
-// Sixteen elements share one vector division. Largest error 3.8 ulp.
+// Sixteen elements share one vector division. Largest error 3.9 ulp.
 struct InvBatched : InvLanes<double> {
   static constexpr int kLanes = 16;
   static constexpr bool kCoupledLanes = true;

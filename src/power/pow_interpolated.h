@@ -2,6 +2,7 @@
 #pragma once
 
 #include "numerics/polynomial.h"
+#include "numerics/tables/ln_centred.h"
 #include "power/pow_steps.h"
 #include "power/tables/pow_interpolated.h"
 #include "simd/gather.h"
@@ -20,7 +21,7 @@ Vec<double, N> lnByEstimate(Vec<double, N> x) {
   const auto halved = asSigned(bits((R <= kLastHalvedR).lanes));      // -1 or 0
   const auto k = toReal<double>(asSigned(highWord(x) >> 20) - Format<double>::kBias - halved);
   const auto u = scaled * widen(R) - 1.0;
-  return ((u + polynomial(u, kSeries) * (u * u)) + gather(PowLnTable513, truncateToInt(R) - 512)) + k * kLn2<double>;
+  return ((u + polynomial(u, kSeries) * (u * u)) + gather(LnTable513_64f, truncateToInt(R) - 512)) + k * kLn2<double>;
 }
 
 // e^t by linear interpolation between powers 2^(n/2048), for a normal result. Relative error 7.2e-9.

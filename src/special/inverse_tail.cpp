@@ -4,6 +4,7 @@
 
 #include "numerics/double_word.h"
 #include "numerics/polynomial.h"
+#include "numerics/tables/ln_recip.h"
 #include "simd/gather.h"
 #include "special/tables/inverse_tail.h"
 

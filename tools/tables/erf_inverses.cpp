@@ -209,16 +209,6 @@ Row tailRow(int j, const Real& scale) {
 
 const TableFile tail("special/tables/inverse_tail.h", [](Output& out) {
   out.add<double>({
-      .name = "LogRecipTable256",
-      .comment = "{r, hi, lo}: r is 1 / (1 + (j + 1/2)/256) to 11 bits, hi + lo = -ln r, and hi has 21 bits.",
-      .rows = 256,
-      .row = [](int j) -> Row {
-        const Real r = roundToBits(256 / Real(256.5 + j), 11);
-        const Real hi = roundToBits(-log(r), 21, MPFR_RNDZ);
-        return {r, hi, -log(r) - hi};
-      },
-  });
-  out.add<double>({
       .name = "InvTailPieceTable_Erfc",
       .comment = "-z erfcinv(e^(-1/z^2)) for z = (j + 4)/128 + t and t in [0, 1/128], as\n"
                  "{c0 lo, c1 lo, c2, ..., c12, c0 hi, c1 hi} with high parts of 16 and 17 bits.",

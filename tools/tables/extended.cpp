@@ -11,16 +11,9 @@ Row headAndRest(const Real& x, const Real& head) { return {head, x - head}; }
 Real logReciprocal(int j) { return roundToMultiple(256 / (256 + j + Real(0.5)), -11); }
 
 const TableFile logarithms("complex/tables/ext_log.h", [](Output& out) {
-  out.add<float>({
-      .name = "ExtLogRecipTable",
-      .comment = "r = 1 / (1 + (j + 1/2)/256), to 11 bits.",
-      .rows = 256,
-      .row = [](int j) -> Row { return {logReciprocal(j)}; },
-      .known = {{0, {0x3F7F8000_f32}}, {4, {0x3F7BA000_f32}}, {129, {0x3F2A0000_f32}}, {255, {0x3F002000_f32}}},
-  });
   out.add<double>({
       .name = "ExtLogTable",
-      .comment = "{hi, lo} of -ln r; hi has 40 bits.",
+      .comment = "{hi, lo} of -ln r for the r of LogRecipTable256, with a hi of 40 bits.",
       .rows = 256,
       .row =
           [](int j) {
@@ -28,21 +21,6 @@ const TableFile logarithms("complex/tables/ext_log.h", [](Output& out) {
             return headAndRest(logarithm, roundToBits(logarithm, 40));
           },
       .known = {{128, {0x3FDA0325ED150000_f64, 0xBD22DC20B0D5E095_f64}}},
-  });
-  out.add<double>({
-      .name = "ExtLogTableLoHi",
-      .comment = "{lo, hi} of -ln r; hi is cut after 21 bits.",
-      .rows = 256,
-      .row = [](int j) -> Row {
-        const Real logarithm = -log(logReciprocal(j));
-        const Real head = roundToBits(logarithm, 21, MPFR_RNDZ);
-        return {logarithm - head, head};
-      },
-      .known = {{0, {0x3E0575622779C19C_f64, 0x3F60040100000000_f64}},
-                {1, {0x3DF4586B540E0A5D_f64, 0x3F78121200000000_f64}},
-                {127, {0x3E4832294F0D2C7F_f64, 0x3FD9DF2700000000_f64}},
-                {128, {0x3E8DA29FB48F7D3D_f64, 0x3FDA032500000000_f64}},
-                {255, {0x3E9FD9F2E85E3147_f64, 0x3FE6264300000000_f64}}},
   });
 });
 

@@ -33,7 +33,7 @@ struct BiasedRows {
   }
 };
 
-const TableFile lnFile("explog/tables/ln.h", [](Output& out) {
+const TableFile centredFile("numerics/tables/ln_centred.h", [](Output& out) {
   out.add<double>({
       .name = "LnTable513_64f",
       .comment = "For R = 512 + j: ln(512 / R) up to R = 724, then ln(1024 / R).",
@@ -41,6 +41,9 @@ const TableFile lnFile("explog/tables/ln.h", [](Output& out) {
       .row = centredRows(natural),
       .known = {{1, {0xBF5FF802A9AB10E6_f64}}, {212, {0xBFD62C82F2B9C795_f64}}, {213, {0x3FD61965CDB02C1F_f64}}},
   });
+});
+
+const TableFile lnFile("explog/tables/ln.h", [](Output& out) {
   out.add<double>({
       .name = "LnHiLoTable513_64f",
       .comment = "{hi, lo} of ln(1024 / R) - 1023 L, for R = 512 + j and the kernel's short two-part L = ln 2.",

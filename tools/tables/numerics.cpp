@@ -29,6 +29,18 @@ const TableFile logarithms("numerics/tables/ln_recip.h", [](Output& out) {
                 {32, {0.66650390625, 0x3FD9F7240CC0E000_f64, 0x3D4B6291B174879D_f64}},
                 {64, {0.5, 0x3FE62E42FEFA3800_f64, 0x3D2EF35793C76730_f64}}},
   });
+  out.add<double>({
+      .name = "LogRecipTable256",
+      .comment = "{r, hi, lo}: r is 1 / (1 + (j + 1/2)/256) to 11 bits, hi + lo = -ln r, and hi has 21 bits.",
+      .rows = 256,
+      .row = [](int j) -> Row {
+        const Real r = roundToBits(256 / Real(256.5 + j), 11);
+        const Real hi = roundToBits(-log(r), 21, MPFR_RNDZ);
+        return {r, hi, -log(r) - hi};
+      },
+      .known = {{0, {0x3F7F8000_f32, 0x3F60040100000000_f64, 0x3E0575622779C19C_f64}},
+                {255, {0x3F002000_f32, 0x3FE6264300000000_f64, 0x3E9FD9F2E85E3147_f64}}},
+  });
 });
 
 const TableFile expAndLn("numerics/tables/exp_ln_steps.h", [](Output& out) {

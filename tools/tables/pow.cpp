@@ -103,13 +103,6 @@ const TableFile base2("power/tables/pow_base2.h", [](Output& out) {
 
 const TableFile interpolated("power/tables/pow_interpolated.h", [](Output& out) {
   out.add<double>({
-      .name = "PowLnTable513",
-      .comment = "For R = 512 + i: ln(512 / R) up to R = 724, then ln(1024 / R).",
-      .rows = 513,
-      .row = [](int i) -> Row { return {log(Real(512 + i <= 724 ? 512 : 1024) / (512 + i))}; },
-      .known = {{212, {-0.34646676734620857}}, {213, {0.3453001507447783}}},
-  });
-  out.add<double>({
       .name = "PowExp2Table2048",
       .comment = "2^(j/2048) * (1 - 7.16e-9). The factor centres the error of linear interpolation on zero.",
       .rows = 2048,
