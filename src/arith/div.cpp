@@ -18,20 +18,21 @@ struct DivExact : DivLanes<T> {
 };
 
 struct DivByEstimate : DivLanes<float> {
+  static constexpr int kLanes = 16;
   // The estimate is flushed to zero where it would be subnormal, which may happen a little below 2^126.
   static constexpr float kLargestDivisor = 0x7E7F0000_f32;
 
-  static auto flagged(F32x8, F32x8 b) { return outside(abs(b), kSmallestNormal<float>, kLargestDivisor); }
+  static auto flagged(F32x16, F32x16 b) { return outside(abs(b), kSmallestNormal<float>, kLargestDivisor); }
 };
 
 // a times the estimate of 1/b. Largest error 1.5 * 2^12 ulp, from the estimate's bound.
 struct DivA11 : DivByEstimate {
-  static F32x8 fast(F32x8 a, F32x8 b) { return a * reciprocalEstimate(b); }
+  static F32x16 fast(F32x16 a, F32x16 b) { return a * reciprocalEstimate(b); }
 };
 
 // The same after one Newton step. Largest error 4 ulp.
 struct DivA21 : DivByEstimate {
-  static F32x8 fast(F32x8 a, F32x8 b) { return a * refinedReciprocalEstimate(b); }
+  static F32x16 fast(F32x16 a, F32x16 b) { return a * refinedReciprocalEstimate(b); }
 };
 
 // a times 1/b, where sixteen divisors share one vector division. Largest error 6.2 ulp.

@@ -87,7 +87,7 @@ struct AsinStepsA24 {
 };
 
 struct AsinStepsA26 {
-  using V = F64x8;
+  using V = F64x16;
   static constexpr double kP1To6[] = {0x3FC5555480C83A45_f64, 0x3FB33399EBF85B6A_f64, 0x3FA6C8ED2A4CCE54_f64,
                                       0x3FA056B4151FA155_f64, 0x3F8CE147EA9E9282_f64, 0x3FA36C5AF645A11E_f64};
 

@@ -18,20 +18,21 @@ struct InvExact : InvLanes<T> {
 };
 
 struct InvByEstimate : InvLanes<float> {
+  static constexpr int kLanes = 16;
   // 2^126 (1 - 1.5 * 2^-12): up to here no estimate is subnormal, which would make it zero.
   static constexpr float kLargestArgument = 0x7E7FE800_f32;
 
-  static auto flagged(F32x8 x) { return outside(abs(x), kSmallestNormal<float>, kLargestArgument); }
+  static auto flagged(F32x16 x) { return outside(abs(x), kSmallestNormal<float>, kLargestArgument); }
 };
 
 // The processor's estimate. Largest error 1.5 * 2^12 ulp, from its bound.
 struct InvA11 : InvByEstimate {
-  static F32x8 fast(F32x8 x) { return reciprocalEstimate(x); }
+  static F32x16 fast(F32x16 x) { return reciprocalEstimate(x); }
 };
 
 // The same after one Newton step. Largest error 2.8 ulp.
 struct InvA21 : InvByEstimate {
-  static F32x8 fast(F32x8 x) { return refinedReciprocalEstimate(x); }
+  static F32x16 fast(F32x16 x) { return refinedReciprocalEstimate(x); }
 };
 
 // Sixteen elements share one vector division. Largest error 3.9 ulp.
