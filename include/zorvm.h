@@ -13,7 +13,9 @@
  *
  * Statuses. A negative status means that nothing was written. A positive one is a warning: every element was
  * computed, and the status is that of the last element that had one. Each family lists its warnings; unless it
- * says otherwise, a warning also raises the IEEE flag of the same meaning. NaN arguments give NaN and no warning.
+ * says otherwise, a warning also raises the IEEE flag of the same meaning. A real function of NaN gives NaN and no
+ * warning, but for the exceptions its family lists, such as Pow's x^0 = 1 and Div's NaN / 0; the complex functions
+ * give the special values of C99 Annex G, some of which are not NaN.
  *
  * Floating-point environment. The stated errors hold in the default environment. Under directed rounding,
  * flush-to-zero or denormals-are-zero expect a few ulp more. Every function returns with the control bits of
@@ -93,7 +95,7 @@ VmStatus zorsSqr_64f_A53(const double* src, double* dst, int len);
 /* Div: src1 / src2. A24 and A53 are the IEEE quotient; so are the other classes where the divisor is zero,
  * subnormal, near an end of the range, infinite or NaN. In A26 and A50 the last bits of a quotient depend on the
  * other divisors among its 16 neighbours.
- * StatusSingularity: a zero divisor, also in 0/0. Overflow and underflow give no status. */
+ * StatusSingularity: a zero divisor, also in 0/0 and NaN/0. Overflow and underflow give no status. */
 VmStatus zorsDiv_32f_A11(const float* src1, const float* src2, float* dst, int len);
 VmStatus zorsDiv_32f_A21(const float* src1, const float* src2, float* dst, int len);
 VmStatus zorsDiv_32f_A24(const float* src1, const float* src2, float* dst, int len);
@@ -167,7 +169,8 @@ VmStatus zorsDiv_64fc_A53(const Complex64f* src1, const Complex64f* src2, Comple
 /* ---- Rounding ---------------------------------------------------------------------------------------------------- */
 
 /* Ceil: rounds up, whatever the rounding mode. Like the next four, it keeps the sign of x in a zero result and
- * raises inexact if it changes x. */
+ * raises inexact if it changes x. Under denormals-are-zero these five and NearbyInt read a subnormal x as a zero of
+ * its sign: Ceil of the smallest subnormal is then +0, without inexact. */
 VmStatus zorsCeil_32f(const float* src, float* dst, int len);
 VmStatus zorsCeil_64f(const double* src, double* dst, int len);
 
@@ -324,8 +327,8 @@ VmStatus zorsExpm1_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsExpm1_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsExpm1_64f_A53(const double* src, double* dst, int len);
 
-/* Ln: the natural logarithm. ln 1 = +0 and ln +Inf = +Inf, without a status. A53 errs by up to 1.5 ulp for subnormal x.
- * In binary64 the last bits may differ between processor models.
+/* Ln: the natural logarithm. ln 1 = +0 (-0 rounding down) and ln +Inf = +Inf, without a status. A53 errs by up to
+ * 1.5 ulp for subnormal x. In binary64 the last bits may differ between processor models.
  * StatusSingularity: x = +-0, which gives -Inf.
  * StatusDomain: x < 0, which gives NaN. */
 VmStatus zorsLn_32f_A11(const float* src, float* dst, int len);
@@ -344,8 +347,8 @@ VmStatus zorsLog10_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsLog10_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsLog10_64f_A53(const double* src, double* dst, int len);
 
-/* Log1p: ln(1 + x). Both zeros give +0, and +Inf gives +Inf, without a status. A53 errs by up to 1.5 ulp above 2^1013.
- * In A24 and in binary64 the last bits may differ between processor models.
+/* Log1p: ln(1 + x). Both zeros give +0 (-0 rounding down), and +Inf gives +Inf, without a status. A53 errs by up
+ * to 1.5 ulp above 2^1013. In A24 and in binary64 the last bits may differ between processor models.
  * StatusSingularity: x = -1, which gives -Inf.
  * StatusDomain: x < -1, which gives NaN. */
 VmStatus zorsLog1p_32f_A11(const float* src, float* dst, int len);
@@ -459,7 +462,8 @@ VmStatus zorsSinh_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsSinh_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsSinh_64f_A53(const double* src, double* dst, int len);
 
-/* Cosh: the hyperbolic cosine. cosh 0 is exactly 1, and either infinity gives +Inf without a status.
+/* Cosh: the hyperbolic cosine. cosh 0 is exactly 1, except in Cosh_32f_A24 rounding down or toward zero, where it is
+ * 0x1.fffffep-1. Either infinity gives +Inf without a status.
  * StatusOverflow: as for Sinh. */
 VmStatus zorsCosh_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsCosh_32f_A21(const float* src, float* dst, int len);
@@ -489,7 +493,8 @@ VmStatus zorsAsinh_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsAsinh_64f_A53(const double* src, double* dst, int len);
 
 /* Acosh: the inverse hyperbolic cosine. acosh 1 = +0 and acosh +Inf = +Inf. In binary32 a signalling NaN may stay so.
- * StatusDomain: x below 1. The result is a quiet NaN, whose bits differ between the classes. */
+ * StatusDomain: x below 1. The result is a quiet NaN, whose bits differ between the classes. In binary32 no flag is
+ * promised for it: A11 never raises invalid, and A24 not for every such x. */
 VmStatus zorsAcosh_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsAcosh_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsAcosh_32f_A24(const float* src, float* dst, int len);
@@ -512,7 +517,8 @@ VmStatus zorsAtanh_64f_A53(const double* src, double* dst, int len);
 
 /* ---- Special functions ------------------------------------------------------------------------------------------- */
 
-/* Erf: the error function, odd bit for bit. Erf(+-Inf) = +-1. No statuses, even for subnormal results.
+/* Erf: the error function, odd bit for bit when rounding to nearest, except that flush-to-zero may give +0 for a tiny x
+ * of either sign. Erf(+-Inf) = +-1. No statuses, even for subnormal results.
  * A11 may exceed 1 in magnitude, within its error, just below |x| = 3. */
 VmStatus zorsErf_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsErf_32f_A21(const float* src, float* dst, int len);
@@ -525,7 +531,8 @@ VmStatus zorsErf_64f_A53(const double* src, double* dst, int len);
  * exactly 1 in A11. A11, A26 and A50 return a signalling NaN unchanged. The caller's MXCSR modes have no effect.
  * StatusUnderflow, which raises no flag of its own: always for finite x above 10.0542 (binary32) or 27.22603
  * (binary64), where the result is zero. A subnormal result, from x = 9.19455 or 26.54326 on, reports it only if its
- * block of 4 elements (8 in A11) is incomplete or holds a NaN or an |x| above that limit; in A53 it never does. */
+ * block of 4 elements (8 in A11) is incomplete or holds a NaN or an |x| above that limit; in A53 it never does. In
+ * Erfc_32f_A24 the limit itself, 10.0541954, counts as above it, both for its own status and for its block's. */
 VmStatus zorsErfc_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsErfc_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsErfc_32f_A24(const float* src, float* dst, int len);
@@ -534,9 +541,10 @@ VmStatus zorsErfc_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsErfc_64f_A53(const double* src, double* dst, int len);
 
 /* CdfNorm: the standard normal distribution function, Erfc(-x / sqrt 2) / 2. CdfNorm(-Inf) = +0 and
- * CdfNorm(+Inf) = 1, without a status. CdfNorm(0) is not exactly 1/2 in A26.
- * StatusUnderflow: x below -14.170185 (binary32) or -38.485408 (binary64), where the result is zero. Subnormal results
- * give no status. */
+ * CdfNorm(+Inf) = 1, without a status. CdfNorm(0) is 1/2, but not in A26, nor rounding up in binary32, nor rounding
+ * down or toward zero in A53.
+ * StatusUnderflow: x below -14.170185 (binary32) or -38.485408 (binary64), where the result is zero, or the smallest
+ * subnormal when rounding up. Other subnormal results give no status. */
 VmStatus zorsCdfNorm_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsCdfNorm_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsCdfNorm_32f_A24(const float* src, float* dst, int len);

@@ -24,6 +24,8 @@ TEST(Rounding, FixedDirectionsIgnoreTheCallersMode) {
     expectCases("Round_64f", {{{0x1.fffffffffffffp-2}, {0}}, {{0x1p52 - 0.5}, {0x1p52}}}, modes);
   }
   expectCases("Ceil_64f", {{{0x1p-1074}, {0}}}, kDenormalsAreZero);
+  expectCases("(Ceil|Floor|Trunc|Round|Rint|NearbyInt)_32f", {{{0x1p-149}, {0}, StatusOk, 0, kInexact}},
+              kDenormalsAreZero);
 }
 
 TEST(Rounding, RintAndNearbyIntFollowTheCallersMode) {

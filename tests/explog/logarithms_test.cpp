@@ -19,6 +19,9 @@ TEST(Logarithms, SpecialValues) {
                                   {{-0x1p-149}, {kDefaultNaN}, StatusDomain, kInvalid},
                                   {{1}, {0}}});
   expectCases("Log1p_", {{{-1}, {-kInf}, StatusSingularity, kDivideByZero}, {{0}, {0}}, {{-0.0}, {0}}});
+  // Rounding down, these zeros come from a difference of equal numbers, and so are -0.
+  expectCases("(Ln|Log10)_..f_", {{{1}, {-0.0}}}, kDownward);
+  expectCases("Log1p_", {{{0}, {-0.0}}, {{-0.0}, {-0.0}}}, kDownward);
 }
 
 TEST(Logarithms, EndsOfTheDomain) {

@@ -10,6 +10,11 @@ TEST(Hyperbolic, SpecialValues) {
   expectCases("(Sinh|Cosh|Tanh)_..f_", {{{kNaN}, {kNaN}}, {{-kNaN}, {-kNaN}}});
   expectCases("(Sinh|Cosh)_..f_|Tanh_32f_|Tanh_64f_A(26|50)", {{{kSignallingNaN}, {kQuietedNaN}, StatusOk, kInvalid}});
   expectCases("Tanh_64f_A53", {{{kSignallingNaN}, {kSignallingNaN}}});
+  // The one class whose cosh 0 follows a directed rounding below 1.
+  for (const unsigned modes : {kDownward, kTowardZero}) {
+    expectCases("Cosh_32f_A24", {{{0}, {0x3F7FFFFF_f32}}, {{-0.0}, {0x3F7FFFFF_f32}}}, modes);
+    expectCases("Cosh_32f_A[12]1|Cosh_64f_", {{{0}, {1}}, {{-0.0}, {1}}}, modes);
+  }
 }
 
 TEST(Hyperbolic, OverflowThresholds) {
