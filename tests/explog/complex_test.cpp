@@ -54,6 +54,12 @@ TEST(ComplexExp, UnderflowKeepsTheSignOfTheSine) {
   expectCases("Exp_64fc", {{{0xC0452417DB067F38_f64, -0x1p-1074}, {kAnything, -0.0}}});
 }
 
+// The remainder of e^x is x + m ln 2 / 128 with m = -n, and its low product rounds in the caller's direction.
+TEST(ComplexExp, DirectedRoundingOfTheRemainder) {
+  expectCases("Exp_32fc_A(11|21)", {{{0x41AE43C3_f32, 0}, {0x4F2C02A5_f32, 0}}}, kUpward);
+  expectCases("Exp_32fc_A(11|21)", {{{0x41AE000A_f32, 0}, {0x4F266A53_f32, 0}}}, kDownward);
+}
+
 TEST(ComplexExp, DirectedRoundingKeepsTinyAndZeroAngles) {
   for (const unsigned modes : {kUpward, kDownward, kTowardZero}) {
     for (const double y : {0x1p-33, -0x1p-33}) expectCases("Exp_..fc", {{{0, y}, {about(1), about(y)}}}, modes);
