@@ -15,9 +15,13 @@ struct ExpA21 : ComplexExpLanes {
 
   static auto flagged(C32x8 z) { return notAtMost(abs(z.re), ExpReBound_32fc) | notAtMost(abs(z.im), ExpImBound_32fc); }
 
-  // e^x = 2^(n/128) * e^r, with n = round(128 x / ln 2) and |r| <= ln 2 / 256.
+  // e^x = 2^(n/128) * e^r, with n = round(128 x / ln 2) and |r| <= ln 2 / 256. r is x + (-n) hi + (-n) lo: under
+  // directed rounding (-n) lo is not -(n lo), so this order is part of the results.
   static F32x8 modulus(F32x8 x) {
-    const auto [n, r] = reduceBy(x, kLn2Over128_32f);
+    const auto& step = kLn2Over128_32f;
+    const auto n = nearestInteger(x * step.reciprocal);
+    const auto minusN = -n.value;
+    const auto r = (x + minusN * step.hi) + minusN * step.lo;
     const auto [hi, rel] = gather(Exp2TruncRelTable128_32f, n.lowBits & 127);
     return ((r * r * 0.5f + (rel + r)) * hi + hi) * binadeOf<128>(n.lowBits);
   }

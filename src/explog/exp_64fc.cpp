@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "explog/complex_exp.h"
 
 namespace zorvm {
@@ -17,10 +19,14 @@ class ExpKernel_64fc : public ComplexExpLanes {
     const HiLo<V> e = shortenedSum(hi, lo);
     const auto [cos, sin] = directionOf<4>(keepIf(servesIm, z.im));
     const V re = realPart(e, cos, scale), im = imaginaryPart(e, sin, scale);
-    return Flagged{C{re, passZeroThrough(z.im, im)}, !(servesRe & servesIm)};
+    return Flagged{C{re, passTinyThrough(z.im, im)}, !(servesRe & servesIm)};
   }
 
  private:
+  // The reduction turns a zero y, and where subnormals are flushed a subnormal one, into a zero whose sign may be lost;
+  // sin y has the sign of y. One bound for both keeps the test to one comparison.
+  V passTinyThrough(V y, V im) const { return select(abs(y) < tinyBound_, signOf(y), im); }
+
   // |cos y| is at least 2^-61, so the result is normal.
   static V realPart(HiLo<V> e, HiLo<V> cos, V scale) {
     const auto [hi, lo] = splitProduct(shortenedSum(cos.hi, cos.lo), e);
@@ -40,6 +46,7 @@ class ExpKernel_64fc : public ComplexExpLanes {
   }
 
   bool flushes_ = flushesSubnormals();
+  double tinyBound_ = flushes_ ? kSmallestNormal<double> : std::numeric_limits<double>::denorm_min();
 };
 
 }  // namespace

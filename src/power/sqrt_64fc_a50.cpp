@@ -139,7 +139,7 @@ struct SqrtA50 : LaneMaskKernel {
   static Complex64f element(Complex64f z) {
     if (!isFinite(z.re) || !isFinite(z.im)) return rootOfNonFinite(z);
     const auto [s, d] = rootOfFinite(abs(z.re), abs(z.im));
-    return principalRoot(z, s, d);
+    return principalRoot(z, s, abs(d));  // rounding down, a d that underflows can be the sum of +0 and -0
   }
 };
 

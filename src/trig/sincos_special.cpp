@@ -1,6 +1,7 @@
 // In binary64 for both precisions: large arguments are reduced to a quadrant, then all to a step of pi / 32.
 #include "trig/sincos_special.h"
 
+#include "numerics/flags.h"
 #include "numerics/sine_terms.h"
 #include "trig/lanes.h"
 #include "trig/quadrant.h"
@@ -59,7 +60,10 @@ Complex32f CISElement_32fc(float x) {
 
 Complex64f CISElement_64fc(double x) {
   if (!isFinite(x)) return {x - x, x - x};
-  if (abs(x) < kTinyAngle) return {1 - abs(x), inexactly(x)};
+  if (abs(x) < kTinyAngle) {
+    if (isSubnormal(x)) raiseUnderflow();  // sin x rounds to x, which is tiny, and not exactly
+    return {1 - abs(x), inexactly(x)};
+  }
   const auto [sine, cosine] = sineAndCosine<double>(reduceIfLarge(x));
   return {cosine, sine};
 }

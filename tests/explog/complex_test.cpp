@@ -52,6 +52,15 @@ TEST(ComplexExp, KnownResults) {
 
 TEST(ComplexExp, UnderflowKeepsTheSignOfTheSine) {
   expectCases("Exp_64fc", {{{0xC0452417DB067F38_f64, -0x1p-1074}, {kAnything, -0.0}}});
+  for (const unsigned rounding : {0U, +kDownward, +kUpward, +kTowardZero}) {
+    expectCases("Exp_64fc", {{{0, -0x1p-1060}, {1, -0.0}}, {{0, 0x1p-1060}, {1, 0}}}, kFlushToZero | rounding);
+  }
+}
+
+// The remainder of e^x is x + m ln 2 / 128 with m = -n, and its low product rounds in the caller's direction.
+TEST(ComplexExp, DirectedRoundingOfTheRemainder) {
+  expectCases("Exp_32fc_A(11|21)", {{{0x41AE43C3_f32, 0}, {0x4F2C02A5_f32, 0}}}, kUpward);
+  expectCases("Exp_32fc_A(11|21)", {{{0x41AE000A_f32, 0}, {0x4F266A53_f32, 0}}}, kDownward);
 }
 
 TEST(ComplexExp, DirectedRoundingKeepsTinyAndZeroAngles) {

@@ -58,6 +58,14 @@ TEST(ComplexSqrt, PartsOfVeryDifferentSizeAreServedInEveryMode) {
   expectCases("Sqrt_64fc", cases, kDownward);
 }
 
+// A quotient that flushes to zero must not take the sign of its rounded-down low terms.
+TEST(ComplexSqrt, AFlushedQuotientIsAPositiveZero) {
+  expectCases("Sqrt_64fc",
+              {{{0x40D2A337357AE2CC_f64, 0x001E4093DF8432A8_f64}, {about(138.147973706318142833L), 0}},
+               {{-1.5, 0x0000C00000000000_f64}, {0, about(1.22474487139158904910L)}}},
+              kDownward | kFlushToZero);
+}
+
 TEST(ComplexSqrt, ScalingByAPowerOfFourChangesNoDigit) {
   for (const Function& function : functionsMatching("Sqrt_64fc")) {
     std::vector<Point> points = ordinaryPoints(function, 512);

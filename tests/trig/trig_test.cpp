@@ -138,5 +138,13 @@ TEST(CIS, AnInfinityRaisesInvalidInABlock) {
   expectCases("CIS_", {{{kInf}, {kDefaultNaN, kDefaultNaN}, StatusOk, kInvalid}}, 0, kInBlock);
 }
 
+// A large argument sends its block of four to the scalar routine, where a subnormal sine is x itself, but inexact.
+TEST(CIS, ASubnormalSineBesideALargeArgumentRaisesUnderflow) {
+  expectCasesAmong("CIS_64fc_", {{1e5}, {0}, {0.5}, {0.5}}, 1,
+                   {{{0x1p-1070}, {1, 0x1p-1070}, StatusOk, kUnderflow | kInexact},
+                    {{-0x1p-1074}, {1, -0x1p-1074}, StatusOk, kUnderflow | kInexact},
+                    {{0x1p-1000}, {1, 0x1p-1000}, StatusOk, kInexact, kUnderflow}});
+}
+
 }  // namespace
 }  // namespace zorvm::test

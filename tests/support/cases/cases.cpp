@@ -26,21 +26,14 @@ bool holds(const Function& function, const Expected& expected, double y, unsigne
   return true;
 }
 
-void expectCase(const Function& function, const Case& c, unsigned modes, Placement placement) {
-  std::vector<Point> points(placement == kAlone ? 1 : 16, c.arguments);
-  const std::size_t index = placement == kAlone ? 0 : 5;
-  if (placement == kAmongOrdinary) {
-    if (function.scalarOperand) return;  // ordinary elements need not be so under the case's operand
-    points = ordinaryPoints(function, points.size());
-    points[index] = c.arguments;
-  }
+// The case at points[index], whose other elements are neighbours; `own` says whether all flags are its own.
+void expectAt(const Function& function, const Case& c, unsigned modes, std::vector<Point> points, std::size_t index,
+              const char* where, bool own) {
+  points[index] = c.arguments;
   const Evaluation got = evaluate(function, points, {modes});
 
   SCOPED_TRACE(testing::Message() << function << " of " << describe(function, c.arguments) << " in mode 0x" << std::hex
-                                  << modes
-                                  << (placement == kAlone     ? ", alone"
-                                      : placement == kInBlock ? ", in a block"
-                                                              : ", among others"));
+                                  << modes << ", " << where);
   ASSERT_EQ(c.results.size(), static_cast<std::size_t>(function.resultCount()));
   for (std::size_t k = 0; k < c.results.size(); ++k) {
     const double y = got.results[index][k];
@@ -48,8 +41,18 @@ void expectCase(const Function& function, const Case& c, unsigned modes, Placeme
   }
   EXPECT_EQ(got.status, c.status);
   EXPECT_EQ(got.flags & c.raised, c.raised) << "flags are missing";
-  if (placement != kAmongOrdinary) {
+  if (own) {
     EXPECT_EQ(got.flags & c.notRaised, 0U) << "flags were raised";
+  }
+}
+
+void expectCase(const Function& function, const Case& c, unsigned modes, Placement placement) {
+  if (placement == kAlone) {
+    expectAt(function, c, modes, {c.arguments}, 0, "alone", true);
+  } else if (placement == kInBlock) {
+    expectAt(function, c, modes, std::vector<Point>(16, c.arguments), 5, "in a block", true);
+  } else if (!function.scalarOperand) {  // ordinary elements need not be so under the case's operand
+    expectAt(function, c, modes, ordinaryPoints(function, 16), 5, "among others", false);
   }
 }
 
@@ -62,6 +65,13 @@ void expectCases(const std::string& pattern, const std::vector<Case>& cases, uns
         if ((placements & placement) != 0) expectCase(function, c, modes, placement);
       }
     }
+  }
+}
+
+void expectCasesAmong(const std::string& pattern, const std::vector<Point>& neighbours, std::size_t index,
+                      const std::vector<Case>& cases, unsigned modes) {
+  for (const Function& function : functionsMatching(pattern)) {
+    for (const Case& c : cases) expectAt(function, c, modes, neighbours, index, "among the given neighbours", true);
   }
 }
 

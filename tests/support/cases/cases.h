@@ -61,4 +61,9 @@ enum Placement : unsigned {
 void expectCases(const std::string& pattern, const std::vector<Case>& cases, unsigned modes = 0,
                  unsigned placements = kEverywhere);
 
+// The same with each case's element in place of neighbours[index], in that one array. The neighbours must raise none of
+// the flags that a case says are not raised.
+void expectCasesAmong(const std::string& pattern, const std::vector<Point>& neighbours, std::size_t index,
+                      const std::vector<Case>& cases, unsigned modes = 0);
+
 }  // namespace zorvm::test
