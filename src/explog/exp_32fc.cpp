@@ -15,18 +15,20 @@ struct ExpA21 : ComplexExpLanes {
 
   static auto flagged(C32x8 z) { return notAtMost(abs(z.re), ExpReBound_32fc) | notAtMost(abs(z.im), ExpImBound_32fc); }
 
-  // e^x = 2^(n/128) * e^r, with n = round(128 x / ln 2) and |r| <= ln 2 / 256. r is x + (-n) hi + (-n) lo: under
-  // directed rounding (-n) lo is not -(n lo), so this order is part of the results.
+  // e^x = 2^(n/128) * e^r, with n = 128 x / ln 2 rounded in the caller's mode, so that |r| <= ln 2 / 128, and at most
+  // half that rounding to nearest. r is x + (-n) hi + (-n) lo: under directed rounding (-n) lo is not -(n lo), so this
+  // order is part of the results.
   static F32x8 modulus(F32x8 x) {
     const auto& step = kLn2Over128_32f;
-    const auto n = nearestInteger(x * step.reciprocal);
+    const auto n = shiftedInteger(x * step.reciprocal);
     const auto minusN = -n.value;
     const auto r = (x + minusN * step.hi) + minusN * step.lo;
     const auto [hi, rel] = gather(Exp2TruncRelTable128_32f, n.lowBits & 127);
     return ((r * r * 0.5f + (rel + r)) * hi + hi) * binadeOf<128>(n.lowBits);
   }
 
-  // cos y + i sin y = i^n (cos r + i sin r), with y = n pi/2 + r and |r| <= pi/4.
+  // cos y + i sin y = i^n (cos r + i sin r), with y = n pi/2 + r and |r| <= pi/4. n is rounded to nearest in every
+  // mode: rounded up, a tiny y would have n = 1 and an r near -pi/2, beyond the reach of the series.
   static C32x8 direction(F32x8 y) {
     const auto [n, nBits] = nearestInteger(y * kTwoOverPi<float>);
     const auto nearlyR = ((y - n * kQuadrant[0]) - n * kQuadrant[1]) - n * kQuadrant[2];

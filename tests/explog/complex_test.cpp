@@ -57,10 +57,13 @@ TEST(ComplexExp, UnderflowKeepsTheSignOfTheSine) {
   }
 }
 
-// The remainder of e^x is x + m ln 2 / 128 with m = -n, and its low product rounds in the caller's direction.
-TEST(ComplexExp, DirectedRoundingOfTheRemainder) {
-  expectCases("Exp_32fc_A(11|21)", {{{0x41AE43C3_f32, 0}, {0x4F2C02A5_f32, 0}}}, kUpward);
-  expectCases("Exp_32fc_A(11|21)", {{{0x41AE000A_f32, 0}, {0x4F266A53_f32, 0}}}, kDownward);
+// n = 128 x / ln 2 rounds in the caller's direction, and the remainder is x + m ln 2 / 128 with m = -n, whose low
+// product rounds in that direction too.
+TEST(ComplexExp, DirectedRoundingOfTheReduction) {
+  expectCases("Exp_32fc_A(11|21)",
+              {{{0x41AE43C3_f32, 0}, {0x4F2C02A5_f32, 0}}, {{0x3C398784_f32, 0}, {0x3F81752C_f32, 0}}}, kUpward);
+  expectCases("Exp_32fc_A(11|21)",
+              {{{0x41AE000A_f32, 0}, {0x4F266A53_f32, 0}}, {{0x3C1FF5F4_f32, 0}, {0x3F81417C_f32, 0}}}, kDownward);
 }
 
 TEST(ComplexExp, DirectedRoundingKeepsTinyAndZeroAngles) {
