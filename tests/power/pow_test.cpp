@@ -78,6 +78,9 @@ TEST(Pow, ToTheZeroIsOneOnlyInTheHigherClasses) {
   expectCases("Pow_(32f_A24|64f_A5)|Powx_..f_", {{{2, 0}, {1}}, {{1, 5}, {1}}});
 }
 
+// x = 2 leaves nothing to the processor's reciprocal estimate: the significand gives R = 1024 and u = 0.
+TEST(Pow, GivesKnownBitsInA26) { expectCases("Pow_64f_A26", {{{2, 0x1.00bp+0}, {0x400007A1BA5279FA_f64}}}); }
+
 TEST(Pow, HoldsInOtherModes) {
   expectCases("Pow_..f_", {{{2, 0x1p-30}, {about(1.000000000645543616995L)}}}, kUpward);
   expectCases(
