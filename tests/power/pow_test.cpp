@@ -96,6 +96,24 @@ TEST(Pow, HoldsInOtherModes) {
               kDenormalsAreZero);
 }
 
+// Rounding upward, a tiny term added for the flags would give -2^-1075 a positive sign and 2^-1074 another unit. Toward
+// zero, the rest of the result must not be rounded apart from its head; under denormals-are-zero, no subnormal may be
+// read back.
+TEST(Pow, RoundsSubnormalResultsOnceInEveryMode) {
+  expectCases("Pow_..f_", {{{-2, -1075}, {-0.0}}}, kUpward);
+  expectCases("Pow_64f_", {{{2, -1074}, {0x1p-1074}}}, kUpward);
+  expectCases("Pow_64f_", {{{0x1.6330793c975b4p+0, -0x1.0e6f6a625db74p+11}, {0x0.eabd8c059ad5p-1022}}}, kTowardZero);
+  expectCases("Pow_64f_",
+              {{{2, -1033}, {0x0000020000000000_f64}},
+               {{2, -1025}, {0x0002000000000000_f64}, StatusOk, kUnderflow},
+               {{-2, -1025}, {-0x1p-1025}}},
+              kDenormalsAreZero);
+  expectCases("Pow_64f_", {{{2, -1030}, {0x1p-1030}}, {{2, -1200}, {0x1p-1074}}, {{2, -5000}, {0x1p-1074}}},
+              kDenormalsAreZero | kUpward);
+  expectCases("Pow_32f_", {{{2, -1030}, {0x1p-149}}, {{2, -1200}, {0x1p-149}}, {{2, -5000}, {0x1p-149}}},
+              kDenormalsAreZero | kUpward);
+}
+
 TEST(Powx, GivesKnownBits) {
   expectCases("Powx_32f_A[12]1", {{{0x3FF8A236_f32, 3}, {0x40EA87DC_f32}}, {{0x3FC7A69F_f32, 4}, {0x40BD6811_f32}}});
   expectCases("Powx_32f_A24", {{{0x3FF8A236_f32, 3}, {0x40EA87DD_f32}}, {{0x3FC7A69F_f32, 4}, {0x40BD6810_f32}}});
