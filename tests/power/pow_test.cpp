@@ -136,7 +136,11 @@ TEST(Powx, SendsAWholeBlockButNoWholeTailToTheElementRoutine) {
 TEST(Powx, IgnoresTheCallersModesAndKeepsItsFlagsOnlyInA26) {
   constexpr unsigned kModes = kDenormalsAreZero | kFlushToZero | kUpward;
   expectCases("Powx_32f_", {{{0x1p-149, 0.5}, {0x1A3504F3_f32}}}, kModes);
-  expectCases("Powx_64f_", {{{1e-310, 0.5}, {about(9.999999999999984724664e-156L)}}, {{2, -1074}, {0x1p-1074}}},
+  expectCases("Powx_64f_",
+              {{{1e-310, 0.5}, {about(9.999999999999984724664e-156L)}},
+               {{2, -1025}, {0x1p-1025}},
+               {{2, -1033}, {0x1p-1033}},
+               {{2, -1074}, {0x1p-1074}}},
               kModes);
   expectCases("Powx_64f_A26", {{{-2, 0.5}, {kDefaultNaN}, StatusDomain, kInvalid}}, kModes);
   expectCases("Powx_(32f_|64f_A5)", {{{-2, 0.5}, {kDefaultNaN}, StatusDomain, 0, kInvalid}}, kModes);
