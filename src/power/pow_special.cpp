@@ -63,11 +63,11 @@ HiLo<double> productOf(double y, HiLo<double> z) {
   return {hi, lo + z.lo * y};
 }
 
-// sign * (v.hi + v.lo) * 2^k below the normal range, rounded once. Far down, the rounding of v.hi is too fine to
-// matter. Nearer, a short head scales exactly, and the rest is rounded to the spacing of the subnormals while it is
-// still 2^200 too large, in the direction of the whole result; so no operand is subnormal, which denormals-are-zero
-// would read as zero. The flags come from a product of their own: a tiny term added for them would round upward to
-// the smallest subnormal, and could make a result that rounds to -0 positive.
+// sign * (v.hi + v.lo) * 2^k below the normal range. Far down, the rounding of v.hi is too fine to matter. Nearer, a
+// short head scales exactly and only the rest is rounded, in its own direction, to the spacing of the subnormals.
+// That rounding is done while the rest is still 2^200 too large, so that no operand is subnormal, which
+// denormals-are-zero would read as zero. The flags come from a product of their own: a tiny term added for them would
+// round upward to the smallest subnormal, and could make a result that rounds to -0 positive.
 double scaleSubnormal(HiLo<double> v, int k, int resultExponent, double sign) {
   constexpr double kShifter = 0x1.8p-822;  // the sum keeps multiples of 2^-874, which scale down to those of 2^-1074
 
@@ -75,8 +75,9 @@ double scaleSubnormal(HiLo<double> v, int k, int resultExponent, double sign) {
   const double up = powerOfTwo<double>(k + 200), down = sign * 0x1p-200;
   if (resultExponent < -1032) return (v.hi * up) * down;
   const auto [head, rest] = veltkampSplit(v.hi);
-  const double shifter = copySign(kShifter, sign);
-  const double roundedRest = (((rest + v.lo) * up) * sign + shifter) - shifter;
+  const double scaledRest = ((rest + v.lo) * up) * sign;
+  const double shifter = copySign(kShifter, scaledRest);  // of the rest's sign, so that it rounds toward zero too
+  const double roundedRest = (scaledRest + shifter) - shifter;
   return copySign(((head * up) * sign + roundedRest) * 0x1p-200, sign);  // a result flushed to zero keeps the sign
 }
 
