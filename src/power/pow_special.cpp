@@ -63,14 +63,22 @@ HiLo<double> productOf(double y, HiLo<double> z) {
   return {hi, lo + z.lo * y};
 }
 
-// sign * (v.hi + v.lo) * 2^k below the normal range, with one rounding: a short head scales exactly, and only the rest
-// is rounded. Far down, the rounding of v.hi is too fine to matter.
+// sign * (v.hi + v.lo) * 2^k below the normal range. Far down, the rounding of v.hi is too fine to matter. Nearer, a
+// short head scales exactly and only the rest is rounded, in its own direction, to the spacing of the subnormals.
+// That rounding is done while the rest is still 2^200 too large, so that no operand is subnormal, which
+// denormals-are-zero would read as zero. The flags come from a product of their own: a tiny term added for them would
+// round upward to the smallest subnormal, and could make a result that rounds to -0 positive.
 double scaleSubnormal(HiLo<double> v, int k, int resultExponent, double sign) {
+  constexpr double kShifter = 0x1.8p-822;  // the sum keeps multiples of 2^-874, which scale down to those of 2^-1074
+
   raiseUnderflow();
   const double up = powerOfTwo<double>(k + 200), down = sign * 0x1p-200;
   if (resultExponent < -1032) return (v.hi * up) * down;
   const auto [head, rest] = veltkampSplit(v.hi);
-  return copySign((head * up) * down + ((rest + v.lo) * up) * down, sign);  // the sum is +0 if both are flushed
+  const double scaledRest = ((rest + v.lo) * up) * sign;
+  const double shifter = copySign(kShifter, scaledRest);  // of the rest's sign, so that it rounds toward zero too
+  const double roundedRest = (scaledRest + shifter) - shifter;
+  return copySign(((head * up) * sign + roundedRest) * 0x1p-200, sign);  // a result flushed to zero keeps the sign
 }
 
 // sign * 2^t for |t| < 2^13.
@@ -83,7 +91,7 @@ double signedExp2(HiLo<double> t, double sign) {
   if (resultExponent >= 1024) return sign * raiseOverflow();
   if (resultExponent >= -1022) return sign * addToBits(v.hi, static_cast<uint64_t>(k) << 52);
   if (resultExponent >= -1084) return scaleSubnormal(v, k, resultExponent, sign);
-  return sign * raiseUnderflow();
+  return copySign(raiseUnderflow(), sign);  // a product would read a subnormal as zero under denormals-are-zero
 }
 
 double generalPower(double a, double y, double sign) {
@@ -91,7 +99,8 @@ double generalPower(double a, double y, double sign) {
   // Next to 1, directed rounding can leave the whole logarithm in w.lo.
   const double roughLog2 = (reduced.tabulated.hi + reduced.w.hi) + reduced.w.lo;
   const int productExponent = asSigned(exponentField(y) + exponentField(roughLog2)) - 2 * Format<double>::kBias;
-  if (productExponent >= 11) return sign * (signBit(y) == signBit(roughLog2) ? raiseOverflow() : raiseUnderflow());
+  const bool grows = signBit(y) == signBit(roughLog2);
+  if (productExponent >= 11) return copySign(grows ? raiseOverflow() : raiseUnderflow(), sign);
   if (productExponent <= -62) return sign * (opaque(1.0) + kSmallestNormal<double>);  // inexact
   return signedExp2(productOf(y, log2Of(reduced)), sign);
 }
@@ -106,7 +115,10 @@ Outcome<T> powSpecialLane(T x, T y) {
     if (isNaN(power)) return nan;
   }
   if (status == StatusDomain && isZero(base)) raiseDivideByZero();
-  return {static_cast<T>(power), status};
+  // A binary64 subnormal lies far below the binary32 range, and narrows in every mode as the smallest normal number of
+  // its sign does; denormals-are-zero would read it as zero.
+  const bool belowBinary32 = std::same_as<T, float> && isSubnormal(power);
+  return {static_cast<T>(belowBinary32 ? copySign(kSmallestNormal<double>, power) : power), status};
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ TEST(Pow, ToTheZeroIsOneOnlyInTheHigherClasses) {
   expectCases("Pow_(32f_A24|64f_A5)|Powx_..f_", {{{2, 0}, {1}}, {{1, 5}, {1}}});
 }
 
+// x = 2 leaves nothing to the processor's reciprocal estimate: the significand gives R = 1024 and u = 0.
+TEST(Pow, GivesKnownBitsInA26) { expectCases("Pow_64f_A26", {{{2, 0x1.00bp+0}, {0x400007A1BA5279FA_f64}}}); }
+
 TEST(Pow, HoldsInOtherModes) {
   expectCases("Pow_..f_", {{{2, 0x1p-30}, {about(1.000000000645543616995L)}}}, kUpward);
   expectCases(
@@ -91,6 +94,22 @@ TEST(Pow, HoldsInOtherModes) {
   expectCases("Pow_64f_", {{{10, -307}, {about(1e-307L)}}}, kFlushToZero);
   expectCases("Pow_64f_", {{{1e-310, -0.01}, {about(1258.925411794167435948L)}}, {{kInf, 1e-310}, {kInf}}},
               kDenormalsAreZero);
+}
+
+// Rounding upward, a tiny term added for the flags would give -2^-1075 a positive sign and 2^-1074 another unit. Under
+// denormals-are-zero, no subnormal may be read back.
+TEST(Pow, KeepsSubnormalResultsInEveryMode) {
+  expectCases("Pow_..f_", {{{-2, -1075}, {-0.0}}}, kUpward);
+  expectCases("Pow_64f_", {{{2, -1074}, {0x1p-1074}}}, kUpward);
+  expectCases("Pow_64f_",
+              {{{2, -1033}, {0x0000020000000000_f64}},
+               {{2, -1025}, {0x0002000000000000_f64}, StatusOk, kUnderflow},
+               {{-2, -1025}, {-0x1p-1025}}},
+              kDenormalsAreZero);
+  expectCases("Pow_64f_", {{{2, -1030}, {0x1p-1030}}, {{2, -1200}, {0x1p-1074}}, {{2, -5000}, {0x1p-1074}}},
+              kDenormalsAreZero | kUpward);
+  expectCases("Pow_32f_", {{{2, -1030}, {0x1p-149}}, {{2, -1200}, {0x1p-149}}, {{2, -5000}, {0x1p-149}}},
+              kDenormalsAreZero | kUpward);
 }
 
 TEST(Powx, GivesKnownBits) {
@@ -115,7 +134,11 @@ TEST(Powx, SendsAWholeBlockButNoWholeTailToTheElementRoutine) {
 TEST(Powx, IgnoresTheCallersModesAndKeepsItsFlagsOnlyInA26) {
   constexpr unsigned kModes = kDenormalsAreZero | kFlushToZero | kUpward;
   expectCases("Powx_32f_", {{{0x1p-149, 0.5}, {0x1A3504F3_f32}}}, kModes);
-  expectCases("Powx_64f_", {{{1e-310, 0.5}, {about(9.999999999999984724664e-156L)}}, {{2, -1074}, {0x1p-1074}}},
+  expectCases("Powx_64f_",
+              {{{1e-310, 0.5}, {about(9.999999999999984724664e-156L)}},
+               {{2, -1025}, {0x1p-1025}},
+               {{2, -1033}, {0x1p-1033}},
+               {{2, -1074}, {0x1p-1074}}},
               kModes);
   expectCases("Powx_64f_A26", {{{-2, 0.5}, {kDefaultNaN}, StatusDomain, kInvalid}}, kModes);
   expectCases("Powx_(32f_|64f_A5)", {{{-2, 0.5}, {kDefaultNaN}, StatusDomain, 0, kInvalid}}, kModes);

@@ -101,12 +101,19 @@ const TableFile base2("power/tables/pow_base2.h", [](Output& out) {
   });
 });
 
+// 1 - 7.16e-9, which centres the error of linear interpolation on zero.
+Real interpolationFactor() { return 0x3FEFFFFFFC27DD9E_f64; }
+
 const TableFile interpolated("power/tables/pow_interpolated.h", [](Output& out) {
   out.add<double>({
       .name = "PowExp2Table2048",
-      .comment = "2^(j/2048) * (1 - 7.16e-9). The factor centres the error of linear interpolation on zero.",
+      .comment = "2^(j/2048) rounded, times (1 - 7.16e-9), rounded again: about a quarter of the rows are one unit\n"
+                 "from the nearest value. The factor centres the error of linear interpolation on zero.",
       .rows = 2048,
-      .row = [](int j) -> Row { return {0x3FEFFFFFFC27DD9E_f64 * exp2(Real(j) / 2048)}; },
+      .row = [](int j) -> Row {
+        return {roundTo<double>(interpolationFactor() * roundTo<double>(exp2(Real(j) / 2048)))};
+      },
+      .known = {{0, {interpolationFactor()}}},
   });
 });
 
