@@ -41,13 +41,17 @@ TEST(ErfInverses, KnownResultsOfEachClass) {
       {"ErfInv_64f", 0x1.00001p-53, {0x3C9C5BFA56F18218_f64, 0x3C9C5BFA57747886_f64, 0x3C9C5BFA57747886_f64}},
       {"ErfInv_64f", 1 - 0x1p-53, {5.8635847465908135, 5.8635847487551676, 5.8635847487551676}},
       {"ErfcInv_32f", 1.5, {0xBEF42CD6_f32, 0xBEF430FC_f32, 0xBEF430FE_f32}},
+      {"CdfNormInv_32f", 0.25, {0xBF2CA86C_f32, 0xBF2CAB5B_f32, 0xBF2CAB5C_f32}},
       {"CdfNormInv_32f", 0x1p-25, {0xC0AD702C_f32, 0xC0AD7081_f32, 0xC0AD7081_f32}},
+      {"CdfNormInv_64f", 0x1p-54, {-8.292361072752733, -8.292361075813595, -8.292361075813595}},
   };
   for (const auto& [familyAndType, x, byClass] : known) {
     const std::vector<Function> classes = functionsMatching(familyAndType);
     for (std::size_t k = 0; k < byClass.size(); ++k) expectCases(classes.at(k).name, {{{x}, {byClass[k]}}});
   }
-  expectCases("CdfNormInv_64f_A26", {{{0x1p-54}, {-8.292361072752733}}});
+  expectCases("CdfNormInv_64f_A26", {{{0.25}, {-0.674489745279948}}, {{0.75}, {0.674489745279948}}});
+  expectCases("CdfNormInv_64f_A53",
+              {{{0.5 + 0x1p-53}, {2.782916424671767e-16}}, {{0.5 - 0x1p-54}, {-1.3914582123358836e-16}}});
 }
 
 TEST(ErfInv, RoundsTinyResultsOnceInEveryClass) {

@@ -3,6 +3,8 @@
 #include "support/oracle/erfc_inverse.h"
 #include "table_file.h"
 
+#include <optional>
+
 namespace tables {
 namespace {
 
@@ -18,12 +20,27 @@ Real erfInvFactor(const Real& w) {
   return values.at(w);
 }
 
+// The bits of c0 hi and c1 hi in a row {c0 lo, c1 lo, c2, ..., c0 hi, c1 hi}.
+struct TwoPartHead {
+  int c0Bits, c1Bits;
+};
+
 // {c0, c1, c2, ...} as {c0 lo, c1 lo, c2, ..., c0 hi, c1 hi}.
-Row withTwoPartHead(Row c, int c0Bits, int c1Bits) {
-  const Real c0Hi = roundToBits(c[0], c0Bits), c1Hi = roundToBits(c[1], c1Bits);
+Row withTwoPartHead(Row c, const TwoPartHead& head) {
+  const Real c0Hi = roundToBits(c[0], head.c0Bits), c1Hi = roundToBits(c[1], head.c1Bits);
   c[0] -= c0Hi;
   c[1] -= c1Hi;
   c.insert(c.end(), {c0Hi, c1Hi});
+  return c;
+}
+
+// The inverse of withTwoPartHead.
+Row joinedHead(Row c) {
+  const Real c1Hi = c.back();
+  c.pop_back();
+  c[1] += c1Hi;
+  c[0] += c.back();
+  c.pop_back();
   return c;
 }
 
@@ -35,8 +52,10 @@ Row negated(Row row) {
 struct PieceTables {
   std::string suffix;
   int slices;                                                // of each binade of w
-  Row (*fit)(const RealFunction& f, const Real& halfWidth);  // the row for f on [-halfWidth, halfWidth]
+  Row (*fit)(const RealFunction& f, const Real& halfWidth);  // {c0, c1, ...} for f on [-halfWidth, halfWidth]
+  std::optional<TwoPartHead> head = {};
   std::map<int, Row> pinnedErfInv;
+  std::map<int, Row> knownCdfNormInv = {};
   std::map<int, Row> pinnedCdfNormInv = {};
 };
 
@@ -45,17 +64,13 @@ Row interpolant(const RealFunction& f, const Real& halfWidth) {
   return chebyshevFit(f, -halfWidth, halfWidth, kDegree);
 }
 
-template <int kDegree, int kC0Bits, int kC1Bits>
-Row twoPartInterpolant(const RealFunction& f, const Real& halfWidth) {
-  return withTwoPartHead(interpolant<kDegree>(f, halfWidth), kC0Bits, kC1Bits);
-}
-
 template <int kDegree>
 Row binary32Minimax(const RealFunction& f, const Real& halfWidth) {
   return relativeMinimaxFit(f, -halfWidth, halfWidth, std::vector(kDegree + 1, 24));
 }
 
-// The tables of one class for the three families.
+// The tables of one class for the three families. The quantile's rows are sqrt(2) times those of the inverse error
+// function: the same fit, which each table rounds for itself, or the same row fixed beforehand, as it is stored.
 template <class T>
 void addPieces(Output& out, const PieceTables& tables) {
   const int rows = std::numeric_limits<T>::digits * tables.slices;
@@ -63,10 +78,21 @@ void addPieces(Output& out, const PieceTables& tables) {
     const Real halfWidth = Real(0.5) / tables.slices;
     const Real middle = 2 - (2 * (j % tables.slices) + 1) * halfWidth;
     const int exponent = -1 - j / tables.slices;
-    return tables.fit([&](const Real& t) { return scale * erfInvFactor(ldexp(middle + t, exponent)); }, halfWidth);
+    const Row c =
+        tables.fit([&](const Real& t) { return scale * erfInvFactor(ldexp(middle + t, exponent)); }, halfWidth);
+    return tables.head ? withTwoPartHead(c, *tables.head) : c;
   };
-  std::map<int, Row> erfInv = tables.pinnedErfInv;
-  for (int j = 0; j < rows; ++j) erfInv.emplace(j, fitRow(j, 1));
+  const auto erfInvRow = [&](int j) {
+    return tables.pinnedErfInv.contains(j) ? tables.pinnedErfInv.at(j) : fitRow(j, 1);
+  };
+  const auto cdfNormInvRow = [&](int j) {
+    if (!tables.pinnedErfInv.contains(j)) return fitRow(j, sqrt(Real(2)));
+    Row c = tables.pinnedErfInv.at(j);
+    for (Real& x : c) x = roundTo<T>(x) * sqrt(Real(2));
+    return tables.head ? withTwoPartHead(joinedHead(c), *tables.head) : c;
+  };
+  std::map<int, Row> erfInv;
+  for (int j = 0; j < rows; ++j) erfInv.emplace(j, erfInvRow(j));
 
   out.add<T>({
       .name = "ErfInvPieceTable_" + tables.suffix,
@@ -84,7 +110,8 @@ void addPieces(Output& out, const PieceTables& tables) {
       .name = "CdfNormInvPieceTable_" + tables.suffix,
       .comment = "The same function times sqrt(2).",
       .rows = rows,
-      .row = [&](int j) { return fitRow(j, sqrt(Real(2))); },
+      .row = cdfNormInvRow,
+      .known = tables.knownCdfNormInv,
       .pinned = tables.pinnedCdfNormInv,
   });
 }
@@ -110,14 +137,15 @@ const TableFile pieces32("special/tables/inverse_pieces_32f.h", [](Output& out) 
                                              {7, {0.94446677, -0.142561883, 0.122583635, -0.0683875084}},
                                              {8, {0.958968163, -0.0837462321, 0.0361752622, -0.0114381248}},
                                              {191, {3.82483602, -0.11920058, 0.0544385351, -0.033703573}}},
-                            .pinnedCdfNormInv = {{0, {1.25363469, -0.0102646686, 0.0823384076, -0.00283203158}},
-                                                 {100, {3.75259185, -0.173934713, 0.0570740066, -0.0257965773}},
+                            .knownCdfNormInv = {{0, {1.25363469, -0.0102646686, 0.0823384076, -0.00283203158}}},
+                            .pinnedCdfNormInv = {{100, {3.75259185, -0.173934713, 0.0570740066, -0.0257965773}},
                                                  {191, {5.40913534, -0.168575078, 0.0769877136, -0.04766405}}},
                         });
   addPieces<float>(out, {
                             .suffix = "32f_A24",
                             .slices = 8,
-                            .fit = twoPartInterpolant<5, 24, 12>,
+                            .fit = interpolant<5>,
+                            .head = TwoPartHead{24, 12},
                             .pinnedErfInv = {{0,
                                               {-5.51076607e-09, 1.14865895e-06, 0.0581905656, -0.00199967995,
                                                0.00805986859, -0.000511604885, 0.886453629, -0.007259368896484375}},
@@ -176,13 +204,26 @@ const TableFile pieces64("special/tables/inverse_pieces_64f.h", [](Output& out) 
                      {5.853673106039648, -0.07486311435796261, 0.0328068283355672, -0.01930885118829507,
                       0.01281498566898588, -0.00908257667779809, 0.006710066663376899, -0.005101239871200273,
                       0.003958812994708217, -0.003122347677470644, 0.002573946149439108, -0.002089018353662033}}},
+               .knownCdfNormInv = {{0, someFields(12, {{0, 1.2545986037297951},
+                                                       {1, -0.020595738061063327},
+                                                       {2, 0.08309324341611454},
+                                                       {11, -2.4861241049290576e-05}})},
+                                   {211, someFields(12, {{0, 8.27834389625991},
+                                                         {1, -0.1058724316465187},
+                                                         {2, 0.04639586157060509},
+                                                         {11, -0.002954318087795162}})}},
+               .pinnedCdfNormInv = {{100, someFields(12, {{0, 5.553880498813439},
+                                                          {1, -0.09317808108669276},
+                                                          {2, 0.024109865194040746},
+                                                          {11, -1.4723811801406447e-05}})}},
            });
   addPieces<double>(
       out,
       {
           .suffix = "64f_A53",
           .slices = 4,
-          .fit = twoPartInterpolant<14, 26, 26>,
+          .fit = interpolant<14>,
+          .head = TwoPartHead{26, 26},
           .pinnedErfInv = {{0,
                             {2.5137890581822675e-09, 4.916799275721886e-11, 0.05875579589031858, -0.004039394265801299,
                              0.008293601623453061, -0.00104242900202547, 0.0014660193326892063, -0.00026584531496444283,
@@ -195,6 +236,20 @@ const TableFile pieces64("special/tables/inverse_pieces_64f.h", [](Output& out) 
                              0.003960200161958287, -0.0031239628781653496, 0.002495569042399953, -0.0020126882255712096,
                              0.0016376783231782633, -0.001398612951718168, 0.001159899219632136, 5.853673100471497,
                              -0.07486311346292496}}},
+          .pinnedCdfNormInv = {{0, someFields(17, {{0, -1.3823915760862766e-08},
+                                                   {1, 1.375448334377981e-10},
+                                                   {2, 0.08309324341611389},
+                                                   {3, -0.0057125661544683085},
+                                                   {14, 4.620355531669722e-06},
+                                                   {15, 1.254598617553711},
+                                                   {16, -0.02059573819860816}})},
+                               {211, someFields(17, {{0, -1.9679420357786722e-08},
+                                                     {1, 1.234482047792684e-10},
+                                                     {2, 0.0463958615705266},
+                                                     {3, -0.02730683922407093},
+                                                     {14, 0.0016403452073897361},
+                                                     {15, 8.278343915939331},
+                                                     {16, -0.10587243176996708}})}},
       });
 });
 
@@ -204,7 +259,7 @@ Row tailRow(int j, const Real& scale) {
     const Real z = Real(j + 4) / 128 + t;
     return scale * z * erfcInvOfExp(-1 / (z * z));
   };
-  return withTwoPartHead(chebyshevFit(f, 0, Real(1) / 128, 12), 16, 17);
+  return withTwoPartHead(chebyshevFit(f, 0, Real(1) / 128, 12), {16, 17});
 }
 
 const TableFile tail("special/tables/inverse_tail.h", [](Output& out) {

@@ -1,5 +1,6 @@
 #include "table_file.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,22 +30,48 @@ std::string literal(const Real& x) {
 template <class T>
 std::string rowText(const Row& row) {
   std::string text;
-  for (const Real& x : row) text += (text.empty() ? "" : ", ") + literal<T>(x);
+  for (const Real& x : row) text += (text.empty() ? "" : ", ") + (isnan(x) ? "open" : literal<T>(x));
   return row.size() == 1 ? text : "{" + text + "}";
 }
 
+bool hasOpenFields(const Row& row) {
+  return std::any_of(row.begin(), row.end(), [](const Real& x) { return isnan(x); });
+}
+
+// The row with the given fields of another in place of its own.
+Row overlaid(Row row, const Row& given) {
+  for (std::size_t k = 0; k < row.size() && k < given.size(); ++k) {
+    if (!isnan(given[k])) row[k] = given[k];
+  }
+  return row;
+}
+
 }  // namespace
+
+Row someFields(std::size_t size, const std::map<std::size_t, Real>& given) {
+  Row row(size, kOpen);
+  for (const auto& [k, x] : given) row.at(k) = x;
+  return row;
+}
 
 template <class T>
 void Output::add(const Table& table) {
   std::string body;
   std::size_t columns = 0;
   for (int j = 0; j < table.rows; ++j) {
-    const Row row = table.pinned.contains(j) ? table.pinned.at(j) : table.row(j);
+    const auto pinned = table.pinned.find(j);
+    const Row row = pinned == table.pinned.end()    ? table.row(j)
+                    : hasOpenFields(pinned->second) ? overlaid(table.row(j), pinned->second)
+                                                    : pinned->second;
     const std::string where = table.name + ", row " + std::to_string(j);
     if (j > 0 && row.size() != columns) throw std::runtime_error(where + " has another length than row 0");
-    if (table.known.contains(j) && rowText<T>(row) != rowText<T>(table.known.at(j))) {
-      throw std::runtime_error(where + " is " + rowText<T>(row) + ", not " + rowText<T>(table.known.at(j)));
+    if (pinned != table.pinned.end() && pinned->second.size() != row.size()) {
+      throw std::runtime_error(where + " is pinned with another length");
+    }
+    if (const auto known = table.known.find(j); known != table.known.end()) {
+      if (known->second.size() != row.size() || rowText<T>(overlaid(row, known->second)) != rowText<T>(row)) {
+        throw std::runtime_error(where + " is " + rowText<T>(row) + ", not " + rowText<T>(known->second));
+      }
     }
     columns = row.size();
     body += "    " + rowText<T>(row) + ",\n";

@@ -2,12 +2,19 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 
 #include "real.h"
 
 namespace tables {
+
+// A field of a known or pinned row that is not given: left unchecked in a known row, the rule's in a pinned one.
+inline constexpr double kOpen = std::numeric_limits<double>::quiet_NaN();
+
+// A row of that many fields, open but for those given by their place.
+Row someFields(std::size_t size, const std::map<std::size_t, Real>& given);
 
 struct Table {
   std::string name;
