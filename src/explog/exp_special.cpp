@@ -28,13 +28,15 @@ double scaleNormal(double hi, double lo, int k) {
 }
 
 // (hi + lo) * 2^k with one rounding into the subnormal range: the sum is formed 2^60 too large and cut into a head
-// that scales exactly and a rest. Far down, the first rounding is too fine to matter.
+// that scales exactly and a rest, which is rounded to the place of the subnormals before it is scaled, so that no
+// subnormal is added. Far down, the first rounding is too fine to matter.
 double scaleSubnormal(double hi, double lo, int k) {
+  constexpr double kShifter = 0x1.8p-962;  // its last place, 2^-1014, scales down to 2^-1074
   const double scale = powerOfTwo<double>(k + 60);
   const auto [sum, error] = fastTwoSum(hi * scale, lo * scale);
   if (k <= -1033) return sum * 0x1p-60;
   const auto [head, rest] = splitByShifter(sum, sum * 0x1.8p32);
-  return head * 0x1p-60 + (error + rest) * 0x1p-60;
+  return (head + roundedToPlaceOf(error + rest, kShifter)) * 0x1p-60;
 }
 
 template <Real T>

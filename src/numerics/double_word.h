@@ -89,4 +89,12 @@ HiLo<V> splitByShifter(V x, Like<V> shifter) {
   return {hi, x - hi};
 }
 
+// x rounded in the current mode to the last place of a shifter much larger than |x|, as x itself would round there:
+// the shifter takes the sign of x, so that rounding toward zero leaves it toward zero. Rounding so a scaled part of a
+// subnormal result gives the result's rounding without an operand that denormals-are-zero would read as zero.
+template <class V>
+V roundedToPlaceOf(V x, Like<V> shifter) {
+  return splitByShifter(x, copySign(shifter, x)).hi;
+}
+
 }  // namespace zorvm

@@ -75,9 +75,7 @@ double scaleSubnormal(HiLo<double> v, int k, int resultExponent, double sign) {
   const double up = powerOfTwo<double>(k + 200), down = sign * 0x1p-200;
   if (resultExponent < -1032) return (v.hi * up) * down;
   const auto [head, rest] = veltkampSplit(v.hi);
-  const double scaledRest = ((rest + v.lo) * up) * sign;
-  const double shifter = copySign(kShifter, scaledRest);  // of the rest's sign, so that it rounds toward zero too
-  const double roundedRest = (scaledRest + shifter) - shifter;
+  const double roundedRest = roundedToPlaceOf(((rest + v.lo) * up) * sign, kShifter);
   return copySign(((head * up) * sign + roundedRest) * 0x1p-200, sign);  // a result flushed to zero keeps the sign
 }
 

@@ -19,6 +19,13 @@ TEST(Exp, SpecialValuesAndThresholds) {
                            {{0xC0874910D52D3052_f64}, {0}, StatusUnderflow, kUnderflow}});
 }
 
+// The scaled parts of a subnormal result are rounded before they are scaled, so that no subnormal is added.
+TEST(Exp, KeepsSubnormalResultsUnderDenormalsAreZero) {
+  for (const unsigned modes : {0U, kDenormalsAreZero}) {
+    expectCases("Exp_64f_", {{{-709.5}, {0x00054E90C99FB878_f64}, StatusUnderflow, kUnderflow}}, modes);
+  }
+}
+
 TEST(Exp, OfZeroIsOneOnlyInTheFullClasses) {
   expectCases("Exp_32f_A11", {{{0}, {0x3F7FFB49_f32}}});
   expectCases("Exp_32f_A21", {{{0}, {0x3F800001_f32}}});
