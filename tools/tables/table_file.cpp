@@ -1,5 +1,7 @@
 #include "table_file.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <sstream>
 #include <stdexcept>
 
@@ -43,8 +45,12 @@ void Output::add(const Table& table) {
     const Row row = table.pinned.contains(j) ? table.pinned.at(j) : table.row(j);
     const std::string where = table.name + ", row " + std::to_string(j);
     if (j > 0 && row.size() != columns) throw std::runtime_error(where + " has another length than row 0");
-    if (table.known.contains(j) && rowText<T>(row) != rowText<T>(table.known.at(j))) {
-      throw std::runtime_error(where + " is " + rowText<T>(row) + ", not " + rowText<T>(table.known.at(j)));
+    if (table.known.contains(j)) {
+      const Row& known = table.known.at(j);
+      const Row leading(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(std::min(row.size(), known.size())));
+      if (rowText<T>(leading) != rowText<T>(known)) {
+        throw std::runtime_error(where + " begins " + rowText<T>(leading) + ", not " + rowText<T>(known));
+      }
     }
     columns = row.size();
     body += "    " + rowText<T>(row) + ",\n";
