@@ -20,11 +20,19 @@ HiLo<Vec<T, N>> baseAngle(Vec<T, N> x, Mask<T, N> small) {
           select(small, kHalfPi<T>.lo, keepIf(x < 0, kPi<T>.lo))};
 }
 
-// Largest error 533 ulp in A11, 1.3 in A21, 4.9e6 in A26 and 1.3 in A50.
+// What a NaN argument gives: a NaN with the sign that -|x| passes on through the reduction, or with its own.
+enum class NaNSign { kFromNegated, kOwn };
+
+template <class Steps, NaNSign kNaNSign>
+AsinReduction<Steps> reduction(typename Steps::V x) {
+  return kNaNSign == NaNSign::kFromNegated ? AsinReduction<Steps>::fromNegated(x) : AsinReduction<Steps>(x);
+}
+
+// Largest error 533 ulp in A11, 1.3 in A21, 4.9e6 in A26 and 1.3 in A50. A NaN comes out with its sign set.
 template <class Steps, class V = typename Steps::V, Real T = LaneOf<V>>
 struct QuickAcos : AsinLanes<V> {
   static V fast(V x) {
-    const AsinReduction<Steps> r(x);
+    const auto r = reduction<Steps, NaNSign::kFromNegated>(x);
     const V t = xorBits(select(r.small, -r.a, r.root.positive()), signOf(x));
     return baseAngle(x, r.small).hi + r.beyondLinear(t, t);
   }
@@ -32,11 +40,12 @@ struct QuickAcos : AsinLanes<V> {
   static Outcome<T> element(T x) { return AcosSpecialLane(x); }
 };
 
-// With s and the base angle in two parts. Largest error 0.80 ulp in A24 and 0.83 in A53.
-template <class Steps, class V = typename Steps::V, Real T = LaneOf<V>>
+// With s and the base angle in two parts. Largest error 0.80 ulp in A24 and 0.83 in A53. The sign of a NaN is then
+// that of the reduction's NaN exclusive-or that of x.
+template <class Steps, NaNSign kNaNSign, class V = typename Steps::V, Real T = LaneOf<V>>
 struct PreciseAcos : AsinLanes<V> {
   static V fast(V x) {
-    const AsinReduction<Steps> r(x);
+    const auto r = reduction<Steps, kNaNSign>(x);
     const V sign = signOf(x);
     const auto base = baseAngle(x, r.small);
     const V leading = select(r.small, -r.a, r.root.estimate);
@@ -52,9 +61,9 @@ struct PreciseAcos : AsinLanes<V> {
 
 ZORVM_KERNEL(Acos_32f_A11, QuickAcos<AsinStepsA11>);
 ZORVM_KERNEL(Acos_32f_A21, QuickAcos<AsinStepsA21>);
-ZORVM_KERNEL(Acos_32f_A24, PreciseAcos<AsinStepsA24>);
+ZORVM_KERNEL(Acos_32f_A24, PreciseAcos<AsinStepsA24, NaNSign::kOwn>);
 ZORVM_KERNEL(Acos_64f_A26, QuickAcos<AsinStepsA26>);
 ZORVM_KERNEL(Acos_64f_A50, QuickAcos<AsinStepsA50>);
-ZORVM_KERNEL(Acos_64f_A53, PreciseAcos<AsinStepsA53>);
+ZORVM_KERNEL(Acos_64f_A53, PreciseAcos<AsinStepsA53, NaNSign::kFromNegated>);
 
 }  // namespace zorvm

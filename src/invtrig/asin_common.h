@@ -143,16 +143,25 @@ struct AsinReduction {
   using V = typename Steps::V;
   static constexpr LaneOf<V> kHalf = 0.5;
 
-  explicit AsinReduction(V x) : a(abs(x)) {}
+  explicit AsinReduction(V x) : AsinReduction(abs(x), kHalf - abs(x) * kHalf) {}
+
+  // The same numbers, with w = n/2 + 1/2 from n = -|x|: a NaN argument then reaches w and P with its sign set.
+  static AsinReduction fromNegated(V x) {
+    const V n = -abs(x);
+    return AsinReduction(abs(x), n * kHalf + kHalf);
+  }
 
   // s P + rest. A NaN argument reaches P whole, but not s, so the NaN of P is made to win.
   V beyondLinear(V s, V rest) const { return orderedAdd(orderedMul(p, s), rest); }
 
   V a;
-  V w = kHalf - a * kHalf;
+  V w;
   decltype(a < w) small = a < kHalf;
   V p = Steps::series(min(a * a, w));  // a^2 and w cross at a = 1/2
   decltype(Steps::root(w)) root = Steps::root(w);
+
+ private:
+  AsinReduction(V magnitude, V halfComplement) : a(magnitude), w(halfComplement) {}
 };
 
 }  // namespace zorvm

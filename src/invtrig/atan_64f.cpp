@@ -34,6 +34,13 @@ struct AtanA53 : AtanLanes_64f {
 
   static auto flagged(F64x16 x) { return kRange.excludes(x); }
   static F64x16 fast(F64x16 x) { return copySign(preciseAngle(abs(x), 1), x); }
+
+  // Between the two ranges, by the exponent, so that a NaN raises nothing.
+  static double element(double x) {
+    const uint64_t exponent = exponentField(x);
+    const bool betweenRanges = exponent >= exponentField(kAtanRange_64f.low) && exponent < exponentField(kRange.low);
+    return betweenRanges ? atanOfTinyQuotient(x) : AtanSpecialLane_64f(x);
+  }
 };
 
 }  // namespace

@@ -37,6 +37,16 @@ struct HalfTurns {
     return sineFrom(n, abs(x)) ^ (paritySign(nBits) ^ signOf(x));
   }
 
+  // The same, with the sign of (-1)^n given to r ahead of the series, which comes from r^2 before that and whose NaN
+  // wins: equal numbers, but a NaN x keeps its sign. Only where the constants have the precision of T.
+  template <Real T, int N>
+  static Vec<T, N> sinSignedAhead(Vec<T, N> x) {
+    const auto [n, nBits] = shiftedInteger(abs(x) * kInvPi<T>);
+    const auto r = minusMultiple(abs(x), n, kPi);
+    const auto z = r * r, signedR = r ^ paritySign(nBits);
+    return orderedAdd(orderedMul(polynomial(z, kSeries) * z, signedR), signedR) ^ signOf(x);
+  }
+
   template <Real T, int N>
   static Vec<T, N> cos(Vec<T, N> x) {
     const auto [n, nBits] = shiftedInteger((x + kPiOver2<T>)*kInvPi<T>);

@@ -21,7 +21,7 @@ auto beyondSinCos(F64x4 x) { return abs(x) > 0x1p23; }
 
 struct SinA26 : TrigLanes {
   static auto flagged(F64x4 x) { return beyondSin(x); }
-  static F64x4 fast(F64x4 x) { return A26::sin(x); }
+  static F64x4 fast(F64x4 x) { return A26::sinSignedAhead(x); }
   static Outcome<double> element(double x) { return SinSpecialLane_64f(x); }
 };
 
@@ -81,7 +81,7 @@ constexpr double kSineForCosA50[] = {-0.1666666666666618,    0.00833333333328500
 
 struct SinA50 : SinBlocks<16> {
   static auto flagged(F64x4 x) { return beyondSin(x); }
-  static F64x4 fast(F64x4 x) { return HalfTurns<kPiA50, kSineA50>::sin(x); }
+  static F64x4 fast(F64x4 x) { return HalfTurns<kPiA50, kSineA50>::sinSignedAhead(x); }
 };
 
 struct CosA50 : CosBlocks<16> {

@@ -79,6 +79,13 @@ TEST(Atan2, KeepsSmallNormalOperandsWhenSubnormalsAreFlushed) {
   }
 }
 
+// atan x lies just below x, so that rounding upward gives x.
+TEST(Atan, TinyNormalArgumentsRoundToThemselvesUpward) {
+  constexpr double x = 0x0212340000000000_f64;
+  expectCases("Atan_64f_A53", {{{x}, {x}}, {{-x}, {-x}}}, kUpward);
+  expectCases("Atan2_64f_A53", {{{x, 1}, {x}}, {{x, 0x1p-20}, {0x0352340000000000_f64}}}, kUpward);
+}
+
 TEST(Atan2, KeepsTheSignOfAVanishingResultWhenRoundingDown) {
   expectCases("Atan2_32f_", {{{0x1p-99, 0x1p99}, {0}}}, kDownward);
   expectCases("Atan2_64f_", {{{0x1p-900, 0x1p900}, {0}}}, kDownward);

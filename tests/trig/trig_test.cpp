@@ -30,6 +30,14 @@ TEST(Trig, InfinitiesAndNaNs) {
               {{{kNaN}, {kAnyNaN, kAnyNaN}, StatusOk, 0, kInvalid}, {{kSignallingNaN}, {kAnyNaN, kAnyNaN}}});
 }
 
+// The sign of (-1)^n goes into the reduced argument ahead of the series, whose NaN wins over it.
+TEST(Trig, SinesWithoutATableKeepTheSignOfANaN) {
+  expectCases("Sin_64f_A(26|50)", {{{0x7FF8000000000001_f64}, {0x7FF8000000000001_f64}},
+                                   {{0xFFF8000000000001_f64}, {0xFFF8000000000001_f64}},
+                                   {{kNaN}, {kNaN}},
+                                   {{-kNaN}, {-kNaN}}});
+}
+
 TEST(Trig, Zeros) {
   expectCases("(Sin|Tan)_..f_", {{{0}, {0}}, {{-0.0}, {-0.0}}});
   expectCases("CIS_32fc_", {{{0}, {1, 0}}, {{-0.0}, {1, -0.0}}});

@@ -28,11 +28,19 @@ Row coshCubic(int j) {
   return splitConstantTerm(cubicAround([](const Real& a) { return cosh(a); }, j));
 }
 
+// sinh(j ln 2 / 8), exactly where j / 8 is an integer k: 2^(k-1) - 2^(-k-1), which for k = 27 lies halfway between two
+// binary64 numbers, so that only the exact value rounds the right way.
+Real sinhAtEighth(int j) {
+  if (j % 8 != 0) return sinh(ln2Times(j, 8));
+  const int k = j / 8;
+  return (exp2(Real(k)) - exp2(Real(-k))) / 2;
+}
+
 // sinh(j ln 2 / 8 + r) to degree 7. The value and the slope at r = 0 are rounded before the rest is fitted, so that
 // away from the centre the higher terms make up for most of those two roundings.
 Row sinhSeptic(int j) {
   const Real centre = ln2Times(j, 8), reach = ln2Times(1, 16);
-  const Real value = roundTo<double>(sinh(centre)), slope = roundTo<double>(cosh(centre));
+  const Real value = roundTo<double>(sinhAtEighth(j)), slope = roundTo<double>(cosh(centre));
   Row c =
       chebyshevFit([&](const Real& r) { return r == 0 ? slope : (sinh(centre + r) - value) / r; }, -reach, reach, 6);
   c.insert(c.begin(), value);
@@ -77,7 +85,9 @@ const TableFile binary64("hyperbolic/tables/sinh_cosh_64f.h", [](Output& out) {
       .row = [](int j) -> Row {
         return {sinh(ln2Times(j, 128)), halfExp2(-j, 128)};
       },
-      .known = {{1, {0x3F762E4A19BD1E74_f64, 0x3FDFD3C22B8F71F1_f64}},
+      .known = {{0, {0, 0.5}},
+                {1, {0x3F762E4A19BD1E74_f64, 0x3FDFD3C22B8F71F1_f64}},
+                {64, {0x3FD6A09E667F3BCD_f64, 0x3FD6A09E667F3BCD_f64}},
                 {127, {0x3FE7C8A35691D856_f64, 0x3FD0163DA9FB3335_f64}}},
   });
   out.add<double>({
@@ -87,6 +97,7 @@ const TableFile binary64("hyperbolic/tables/sinh_cosh_64f.h", [](Output& out) {
           "..., a^13, the others those of 1, r, r^2, ..., r^7.",
       .rows = 256,
       .row = sinhSeptic,
+      .known = {{216, {0x4190000000000000_f64}}},  // sinh(27 ln 2) = 2^26 - 2^-28, a tie
       .pinned = {{0,
                   {0.0, 1.0, 0.16666666666666666, 0.008333333333339629, 0.00019841269691565496, 2.75589358436889e-06,
                    1.69332597894411e-08, 1.5428364857114778e-07}},
@@ -108,7 +119,7 @@ const TableFile binary64("hyperbolic/tables/sinh_cosh_64f.h", [](Output& out) {
       .comment = "2^(j/256) / 2.",
       .rows = 257,
       .row = [](int j) -> Row { return {halfExp2(j, 256)}; },
-      .known = {{1, {0x3FE00B1AFA5ABCBF_f64}}, {128, {0x3FE6A09E667F3BCD_f64}}},
+      .known = {{0, {0.5}}, {1, {0x3FE00B1AFA5ABCBF_f64}}, {128, {0x3FE6A09E667F3BCD_f64}}, {256, {1}}},
   });
   out.add<double>({
       .name = "CoshExp2Table128_64f",
@@ -118,7 +129,9 @@ const TableFile binary64("hyperbolic/tables/sinh_cosh_64f.h", [](Output& out) {
         const Row parts = hiLo<double>(halfExp2(j, 128));
         return {parts[0], parts[1], halfExp2(-j, 128)};
       },
-      .known = {{1, {0x3FE0163DA9FB3335_f64, 0x3C8B61299AB8CDB7_f64, 0x3FDFD3C22B8F71F1_f64}},
+      .known = {{0, {0.5, 0, 0.5}},
+                {1, {0x3FE0163DA9FB3335_f64, 0x3C8B61299AB8CDB7_f64, 0x3FDFD3C22B8F71F1_f64}},
+                {64, {0x3FE6A09E667F3BCD_f64, 0xBC8BDD3413B26456_f64, 0x3FD6A09E667F3BCD_f64}},
                 {127, {0x3FEFD3C22B8F71F1_f64, 0x3C52EB74966579E7_f64, 0x3FD0163DA9FB3335_f64}}},
   });
 });

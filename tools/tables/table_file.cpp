@@ -68,8 +68,9 @@ void Output::add(const Table& table) {
     if (pinned != table.pinned.end() && pinned->second.size() != row.size()) {
       throw std::runtime_error(where + " is pinned with another length");
     }
+    // A known row may give only its leading values, or leave fields open.
     if (const auto known = table.known.find(j); known != table.known.end()) {
-      if (known->second.size() != row.size() || rowText<T>(overlaid(row, known->second)) != rowText<T>(row)) {
+      if (known->second.size() > row.size() || rowText<T>(overlaid(row, known->second)) != rowText<T>(row)) {
         throw std::runtime_error(where + " is " + rowText<T>(row) + ", not " + rowText<T>(known->second));
       }
     }

@@ -21,7 +21,7 @@ struct Table {
   std::string comment;  // may have several lines
   int rows;
   std::function<Row(int)> row;     // rounded to nearest on output; rows of one value give a flat array
-  std::map<int, Row> known = {};   // rows known beforehand, which the rule must reproduce
+  std::map<int, Row> known = {};   // rows, their leading values or some fields, which the rule must reproduce
   std::map<int, Row> pinned = {};  // rows fixed beforehand, which take the place of the rule's
 };
 
