@@ -30,11 +30,13 @@ struct CdfNormA50 : CdfNormLanes_64f {
   }
 };
 
-// M has degree 13 on each piece, and the tail is a double word. For negative x its parts are added before they are
-// scaled: the low one alone may be subnormal, and would be lost under flush-to-zero. Largest error 0.62 ulp.
+// M has degree 13 on each piece, and the tail is a double word. Its two leading sums take their errors in two terms,
+// which under a directed rounding may leave an ulp in M. For negative x the parts of the tail are added before they
+// are scaled: the low one alone may be subnormal, and would be lost under flush-to-zero. Largest error 0.62 ulp.
 struct CdfNormA53 : CdfNormLanes_64f {
   static F64x4 fast(F64x4 x) {
-    const auto [tail, scale] = compensatedGaussianTail(CdfNormPieceTable_A53, abs(x), minusHalfSquare(abs(x)));
+    const auto [tail, scale] =
+        compensatedGaussianTail<SumError::kTwoWay>(CdfNormPieceTable_A53, abs(x), minusHalfSquare(abs(x)));
     return saturate(select(signBit(x), (tail.hi + tail.lo) * scale, addScaled(F64x4(1), tail, -scale)), x);
   }
 };

@@ -72,14 +72,15 @@ Scaled<V, V> gaussianTail(const double (&table)[kRows][13], V a, HiLo<V> s, doub
   return {factor * (gaussian::expm1OfRest(s, n) * power + power), binadeOf<128>(nBits, unit)};
 }
 
-// The same as a double word, from rows {c0lo, c0hi, c1lo, c1hi, c2, ..., c13}.
-template <size_t kRows, class V>
+// The same as a double word, from rows {c0lo, c0hi, c1lo, c1hi, c2, ..., c13}. kError is how the sums of the two
+// leading terms take their errors.
+template <SumError kError = SumError::kFast, size_t kRows, class V>
 Scaled<HiLo<V>, V> compensatedGaussianTail(const double (&table)[kRows][16], V a, HiLo<V> s, double unit = 1) {
   const V t = CoarsePieces::offset(a);
   const auto c = CoarsePieces::row(table, a);
   const V higherTerms = hornerOver<15, 4>(t, c) * t;
-  const HiLo<V> linear = splitProduct(splitSum(HiLo{c[3], c[2]}, higherTerms), dekkerSplit(t));
-  const HiLo<V> factor = splitSum(HiLo{c[1], c[0]}, linear);
+  const HiLo<V> linear = splitProduct(splitSum<kError>(HiLo{c[3], c[2]}, higherTerms), dekkerSplit(t));
+  const HiLo<V> factor = splitSum<kError>(HiLo{c[1], c[0]}, linear);
 
   const auto [n, nBits] = shiftedInteger(s.hi * gaussian::kStep.reciprocal);
   const auto [hi, lo] = gather(Exp2FracSplitTable128, nBits & 127);

@@ -33,6 +33,17 @@ TEST(CdfNorm, SubnormalBinary64ResultsAreRoundedToNearestInEveryClass) {
                                {{0xC0433E21DC3F3BD8_f64}, {0}, StatusUnderflow, kUnderflow}});
 }
 
+// At the first flagged argument Phi(x) is 0x000FFFFFFFFFFF8A.C9 * 2^-1074. Near 0 the error terms of the compensated
+// sums of A53, out by an ulp of their coefficient when rounding toward zero, leave Phi(x) = 1/2 +- 4e-18 an ulp to the
+// other side of 1/2.
+TEST(CdfNorm, KnownBitsTowardZero) {
+  expectCases("CdfNorm_64f_", {{{0xC042C27B05BF1A0B_f64}, {0x000FFFFFFFFFFF8A_f64}}}, kTowardZero);
+  expectCases(
+      "CdfNorm_64f_A53",
+      {{{0x3C6B8F6552DAD825_f64}, {0x3FDFFFFFFFFFFFFF_f64}}, {{0xBC632D4EE7C4985F_f64}, {0x3FE0000000000000_f64}}},
+      kTowardZero);
+}
+
 TEST(CdfNorm, KeepsTheLowPartOfASmallResultUnderFlushToZero) {
   expectCases("CdfNorm_64f_", {{{-37.5}, {about(4.605353009581954843828e-308L)}}}, kFlushToZero);
 }
