@@ -40,15 +40,25 @@ HiLo<double> magnifiedExp(HiLo<double> s) {
   return {head * scale, (rest + product.lo) * scale};
 }
 
+// a + b, exact, for |b| <= a and a below twice the smallest normal number. Both are whole numbers of the smallest
+// subnormal, and are added as their encodings are, which denormals-are-zero cannot read as zero.
+double addTiny(double a, double b) {
+  const auto units = magnitudeBits(b);
+  return fromBits(signBit(b) ? bits(a) - units : bits(a) + units);
+}
+
 double subnormalCdfNorm(double x) {
   const auto [hi, lo] = splitProduct(slowFactor(-x), magnifiedExp(minusHalfSquare(-x)));
   // At the first flagged argument alone the sum is rounded and then scaled. The result there has 52 bits, and the two
   // roundings together give Phi(x) in every rounding mode.
   if (x >= kFirstFlagged) return (lo + hi) * (1 / kMagnification);
-  if (x >= kShortBelow) return demagnify(fastTwoSum(hi, lo));
-  // With fewer than 40 bits left, the rounding of the sum is too fine to matter. The square raises underflow.
-  const double y = (lo + hi) * (1 / kMagnification);
-  return y + y * y;
+  if (x >= kShortBelow) {
+    const auto [head, rest] = demagnifiedParts(fastTwoSum(hi, lo));
+    return addTiny(head, rest);
+  }
+  // With fewer than 40 bits left, the rounding of the sum is too fine to matter. The underflow is that of y * y, raised
+  // on normal numbers so that denormals-are-zero keeps it.
+  return addTiny((lo + hi) * (1 / kMagnification), raiseUnderflow());
 }
 
 template <Real T>

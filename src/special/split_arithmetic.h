@@ -39,10 +39,14 @@ HiLo<V> splitSum(HiLo<V> c, HiLo<V> y) {
 inline constexpr int kMagnificationBits = 200;
 inline constexpr double kMagnification = powerOfTwo<double>(kMagnificationBits);
 
-// y / kMagnification, rounded once, for a result of at least 2^-1034: its leading 26 bits then scale exactly.
-inline double demagnify(HiLo<double> y) {
+// y / kMagnification in two parts, for a result of at least 2^-1034: its leading 26 bits, which scale exactly, and the
+// rest, scaled with one rounding.
+inline HiLo<double> demagnifiedParts(HiLo<double> y) {
   const auto [head, rest] = veltkampSplit(y.hi);
-  return head * (1 / kMagnification) + (rest + y.lo) * (1 / kMagnification);
+  return {head * (1 / kMagnification), (rest + y.lo) * (1 / kMagnification)};
 }
+
+// Their sum: y / kMagnification, rounded once.
+inline double demagnify(HiLo<double> y) { return sumOf(demagnifiedParts(y)); }
 
 }  // namespace zorvm

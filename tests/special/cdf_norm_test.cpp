@@ -24,13 +24,20 @@ TEST(CdfNorm, Thresholds) {
   expectCases("CdfNorm_64f_A53", {{{0xC042C27B05BF1A0A_f64}, {0x001000000000043C_f64}}});
 }
 
+// Denormals-are-zero must not read the parts of a subnormal result as zero.
 TEST(CdfNorm, SubnormalBinary64ResultsAreRoundedToNearestInEveryClass) {
-  expectCases("CdfNorm_64f_", {{{0xC042C27B05BF1A0B_f64}, {0x000FFFFFFFFFFF8B_f64}},
-                               {{-37.6}, {0x0000C5DAF5E261B0_f64}},
-                               {{0xC042DEC104973DDC_f64}, {0x000000FFFFFFFFFF_f64}},
-                               {{-38.4}, {0x000000000000000D_f64}, StatusOk, kUnderflow},
-                               {{0xC0433E21DC3F3BD7_f64}, {0x1p-1074}},
-                               {{0xC0433E21DC3F3BD8_f64}, {0}, StatusUnderflow, kUnderflow}});
+  for (const unsigned modes : {0U, kDenormalsAreZero}) {
+    expectCases("CdfNorm_64f_",
+                {{{0xC042C27B05BF1A0B_f64}, {0x000FFFFFFFFFFF8B_f64}},
+                 {{-37.52}, {0x000FA1A74FEF8600_f64}},
+                 {{-37.6}, {0x0000C5DAF5E261B0_f64}},
+                 {{0xC042DEC104973DDC_f64}, {0x000000FFFFFFFFFF_f64}},
+                 {{-38}, {0x00000000037B23B8_f64}, StatusOk, kUnderflow},
+                 {{-38.4}, {0x000000000000000D_f64}, StatusOk, kUnderflow},
+                 {{0xC0433E21DC3F3BD7_f64}, {0x1p-1074}},
+                 {{0xC0433E21DC3F3BD8_f64}, {0}, StatusUnderflow, kUnderflow}},
+                modes);
+  }
 }
 
 // At the first flagged argument Phi(x) is 0x000FFFFFFFFFFF8A.C9 * 2^-1074. Near 0 the error terms of the compensated
@@ -46,6 +53,13 @@ TEST(CdfNorm, KnownBitsTowardZero) {
 
 TEST(CdfNorm, KeepsTheLowPartOfASmallResultUnderFlushToZero) {
   expectCases("CdfNorm_64f_", {{{-37.5}, {about(4.605353009581954843828e-308L)}}}, kFlushToZero);
+}
+
+// A negative low part flushed to -0 must not make the sum -0 when rounding down.
+TEST(CdfNorm, FlushesSubnormalResultsToPlusZero) {
+  for (const unsigned modes : {kFlushToZero, kFlushToZero | kDownward}) {
+    expectCases("CdfNorm_64f_", {{{0xC042C27B05BF1A0B_f64}, {0}}, {{-37.6}, {0}}, {{-38}, {0}}}, modes);
+  }
 }
 
 TEST(CdfNorm, SaturatesWithoutOverflow) { expectCases("CdfNorm_", {{{40}, {1}, StatusOk, 0, kOverflow}}); }
