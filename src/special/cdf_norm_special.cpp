@@ -62,18 +62,17 @@ double subnormalCdfNorm(double x) {
 }
 
 template <Real T>
-Outcome<T> zeroOrNaN(T x) {
-  if (isNaN(x)) return x + x;
+Outcome<T> zeroBelowSubnormals(T x) {
   if (isInfinite(x)) return T(0);
   return {T(raiseUnderflow()), StatusUnderflow};
 }
 
 }  // namespace
 
-Outcome<float> CdfNormSpecialLane_32f(float x) { return zeroOrNaN(x); }
+Outcome<float> CdfNormSpecialLane_32f(float x) { return zeroBelowSubnormals(x); }
 
 Outcome<double> CdfNormSpecialLane_64f(double x) {
-  if (isNaN(x) || x < kZeroBelow) return zeroOrNaN(x);
+  if (x < kZeroBelow) return zeroBelowSubnormals(x);
   return subnormalCdfNorm(x);
 }
 

@@ -8,10 +8,24 @@ TEST(CdfNorm, SpecialValues) {
                            {{kInf}, {1}},
                            {{1e30}, {1}},
                            {{-1e30}, {0}, StatusUnderflow, kUnderflow},
-                           {{-kNaN}, {-kNaN}},
+                           {{-kNaN}, {kNaN}},
                            {{kSignallingNaN}, {kQuietedNaN}}});
   expectCases("CdfNorm_(32f|64f_A5)", {{{0}, {0.5}}, {{-0.0}, {0.5}}});
   expectCases("CdfNorm_64f_A26", {{{0}, {0x3FE000000002F4DC_f64}}, {{-0.0}, {0x3FDFFFFFFFFA1649_f64}}});
+}
+
+// A NaN takes the arithmetic of every other lane, which works on |x| and, in the two upper binary64 classes, on a
+// copy of it cut to 26 bits.
+TEST(CdfNorm, NaNsPassThroughTheArithmetic) {
+  expectCases("CdfNorm_32f", {{{0xFFC00000_f32}, {0x7FC00000_f32}}, {{0x7F800001_f32}, {0x7FC00001_f32}}});
+  expectCases("CdfNorm_64f_A26", {{{0xFFF8000000000000_f64}, {0x7FF8000000000000_f64}},
+                                  {{0x7FF8000000000123_f64}, {0x7FF8000000000123_f64}},
+                                  {{0x7FF0000000000001_f64}, {0x7FF8000000000001_f64}}});
+  expectCases("CdfNorm_64f_A5", {{{0xFFF8000000000000_f64}, {0x7FF8000000000000_f64}},
+                                 {{0x7FF8000000000123_f64}, {0x7FF8000000000000_f64}}});
+  // Cut to 26 bits, this one is infinity, and the reduction of -infinity gives the default NaN.
+  expectCases("CdfNorm_64f_A50", {{{0x7FF0000000000001_f64}, {kDefaultNaN}}});
+  expectCases("CdfNorm_64f_A53", {{{0x7FF0000000000001_f64}, {0x7FF8000000000000_f64}}});
 }
 
 TEST(CdfNorm, Thresholds) {
