@@ -12,7 +12,7 @@ struct CdfNorm_32f : LaneMaskKernel {
   static constexpr float kZeroBelow = 0xC162B914_f32;  // -14.170185
   static constexpr float kOneAbove = 0x40AD7080_f32;   // 5.419983
 
-  static auto flagged(F32x8 x) { return notAtMost(F32x8(kZeroBelow), x); }
+  static auto flagged(F32x8 x) { return x < kZeroBelow; }
   static Outcome<float> element(float x) { return CdfNormSpecialLane_32f(x); }
 
   // Lanes whose result is 1 are computed on zero, so they raise no overflow.

@@ -9,7 +9,7 @@ struct CdfNormLanes_64f : LaneMaskKernel {
   static constexpr double kNormalFrom = 0xC042C27B05BF1A0A_f64;  // -37.519379
   static constexpr double kOneAbove = 0x402095B059D67C4C_f64;    // 8.2923611
 
-  static auto flagged(F64x4 x) { return notAtMost(F64x4(kNormalFrom), x); }
+  static auto flagged(F64x4 x) { return x < kNormalFrom; }
   static Outcome<double> element(double x) { return CdfNormSpecialLane_64f(x); }
   static F64x4 saturate(F64x4 y, F64x4 x) { return select(x > kOneAbove, 1, y); }
 };
@@ -22,20 +22,25 @@ struct CdfNormA26 : CdfNormLanes_64f {
   }
 };
 
-// M has degree 12 on each piece, and x^2 is a double word. Largest error 3.5 ulp.
+// M has degree 12 on each piece, and x^2 is a double word. The exponential comes first in the product, so that a NaN
+// gives the one formed from the 26-bit head of |x|. Largest error 3.5 ulp.
 struct CdfNormA50 : CdfNormLanes_64f {
   static F64x4 fast(F64x4 x) {
-    const auto [tail, scale] = gaussianTail(CdfNormPieceTable_A50, abs(x), minusHalfSquare(abs(x)));
-    return saturate(cdfNormLimit(x) - tail * orBits(scale, signOf(x)), x);
+    const auto [m, exponential, scale] =
+        gaussianTailFactors<true>(CdfNormPieceTable_A50, abs(x), minusHalfSquare(abs(x)));
+    return saturate(cdfNormLimit(x) - orderedMul(exponential, m) * orBits(scale, signOf(x)), x);
   }
 };
 
-// M has degree 13 on each piece, and the tail is a double word. For negative x its parts are added before they are
-// scaled: the low one alone may be subnormal, and would be lost under flush-to-zero. Largest error 0.62 ulp.
+// M has degree 13 on each piece, and the tail is a double word. Its two leading sums take their errors in two terms,
+// which under a directed rounding may leave an ulp in M. For negative x the parts of the tail are added before they
+// are scaled: the low one alone may be subnormal, and would be lost under flush-to-zero. For a NaN the result is the
+// NaN of the high part, which comes from |x| cut to 26 bits. Largest error 0.62 ulp.
 struct CdfNormA53 : CdfNormLanes_64f {
   static F64x4 fast(F64x4 x) {
-    const auto [tail, scale] = compensatedGaussianTail(CdfNormPieceTable_A53, abs(x), minusHalfSquare(abs(x)));
-    return saturate(select(signBit(x), (tail.hi + tail.lo) * scale, addScaled(F64x4(1), tail, -scale)), x);
+    const auto [tail, scale] =
+        compensatedGaussianTail<SumError::kTwoWay>(CdfNormPieceTable_A53, abs(x), minusHalfSquare(abs(x)));
+    return saturate(select(signBit(x), orderedAdd(tail.hi, tail.lo) * scale, addScaled(F64x4(1), tail, -scale)), x);
   }
 };
 

@@ -6,8 +6,9 @@
 namespace zorvm {
 namespace {
 
-constexpr double kZeroBelow = 0xC0433E21DC3F3BD7_f64;   // -38.485408
-constexpr double kShortBelow = 0xC042DEC104973DDC_f64;  // -37.740265, where Phi is 2^-1034
+constexpr double kZeroBelow = 0xC0433E21DC3F3BD7_f64;     // -38.485408
+constexpr double kShortBelow = 0xC042DEC104973DDC_f64;    // -37.740265, where Phi is 2^-1034
+constexpr double kFirstFlagged = 0xC042C27B05BF1A0B_f64;  // -37.519379, the largest x whose Phi is not normal
 
 // M(kNode + t) for 37.06 <= kNode + t <= 44.25: c5 down to c0 as double words, then c6 up to c15.
 constexpr double kNode = 48;
@@ -31,7 +32,7 @@ HiLo<double> slowFactor(double u) {
 HiLo<double> magnifiedExp(HiLo<double> s) {
   const auto [n, nBits] = shiftedInteger(s.hi * InvLn2x64);
   const auto [r, rLo] = twoSum(s.hi - n * Ln2x64Hi, s.lo - n * Ln2x64Lo);
-  const HiLo<double> expR = splitSum<double>({1, polynomial(r, ExpSeries64) * r * r + rLo}, r);
+  const HiLo<double> expR = splitSum(HiLo<double>{1, polynomial(r, ExpSeries64) * r * r + rLo}, r);
   const auto [hi, lo] = Exp2FracSplitTable64[nBits & 63];
   const HiLo<double> product = splitProduct({hi, lo}, expR);
   const auto [head, rest] = dekkerSplit(product.hi);
@@ -39,27 +40,39 @@ HiLo<double> magnifiedExp(HiLo<double> s) {
   return {head * scale, (rest + product.lo) * scale};
 }
 
+// a + b, exact, for |b| <= a and a below twice the smallest normal number. Both are whole numbers of the smallest
+// subnormal, and are added as their encodings are, which denormals-are-zero cannot read as zero.
+double addTiny(double a, double b) {
+  const auto units = magnitudeBits(b);
+  return fromBits(signBit(b) ? bits(a) - units : bits(a) + units);
+}
+
 double subnormalCdfNorm(double x) {
   const auto [hi, lo] = splitProduct(slowFactor(-x), magnifiedExp(minusHalfSquare(-x)));
-  if (x >= kShortBelow) return demagnify(fastTwoSum(hi, lo));
-  // With fewer than 40 bits left, the rounding of the sum is too fine to matter. The square raises underflow.
-  const double y = (lo + hi) * (1 / kMagnification);
-  return y + y * y;
+  // At the first flagged argument alone the sum is rounded and then scaled. The result there has 52 bits, and the two
+  // roundings together give Phi(x) in every rounding mode.
+  if (x >= kFirstFlagged) return (lo + hi) * (1 / kMagnification);
+  if (x >= kShortBelow) {
+    const auto [head, rest] = demagnifiedParts(fastTwoSum(hi, lo));
+    return addTiny(head, rest);
+  }
+  // With fewer than 40 bits left, the rounding of the sum is too fine to matter. The underflow is that of y * y, raised
+  // on normal numbers so that denormals-are-zero keeps it.
+  return addTiny((lo + hi) * (1 / kMagnification), raiseUnderflow());
 }
 
 template <Real T>
-Outcome<T> zeroOrNaN(T x) {
-  if (isNaN(x)) return x + x;
+Outcome<T> zeroBelowSubnormals(T x) {
   if (isInfinite(x)) return T(0);
   return {T(raiseUnderflow()), StatusUnderflow};
 }
 
 }  // namespace
 
-Outcome<float> CdfNormSpecialLane_32f(float x) { return zeroOrNaN(x); }
+Outcome<float> CdfNormSpecialLane_32f(float x) { return zeroBelowSubnormals(x); }
 
 Outcome<double> CdfNormSpecialLane_64f(double x) {
-  if (isNaN(x) || x < kZeroBelow) return zeroOrNaN(x);
+  if (x < kZeroBelow) return zeroBelowSubnormals(x);
   return subnormalCdfNorm(x);
 }
 

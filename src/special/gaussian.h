@@ -14,11 +14,11 @@ namespace zorvm {
 using FinePieces = Pieces<-6, 16>;   // for cubics
 using CoarsePieces = Pieces<-2, 4>;  // for the higher degrees
 
-// -a^2, with a high part of 26 bits.
+// -a^2, with a high part of 26 bits. The square is ordered so that a NaN keeps the sign of the high part of a.
 template <class V>
 HiLo<V> minusSquare(V a) {
   const auto [hi, lo] = dekkerSplit(a);
-  const auto [head, rest] = dekkerSplit(hi * -hi);
+  const auto [head, rest] = dekkerSplit(orderedMul(hi, -hi));
   const V cross = -hi * lo;
   return {head, rest + ((cross + cross) - lo * lo)};
 }
@@ -37,10 +37,12 @@ inline constexpr ReductionStep<double> kStep = {128 * kLog2e<double>, 0x3F762E43
 inline constexpr double kTaylor[] = {
     1, 1, 1.0 / 2, 0x3FC5555555555555_f64, 0x3FA5555555555555_f64, 0x3F81111111111111_f64};
 
-// e^r - 1.
-template <class V>
+// e^r - 1. With kHeadNaN a NaN is that of s.hi, or the default NaN where s.hi is infinite, in every build; the
+// ordered sum costs a little.
+template <bool kHeadNaN = false, class V>
 V expm1OfRest(HiLo<V> s, V n) {
-  const V r = remainderAfter(s.hi, n, kStep) + s.lo;
+  const V rest = remainderAfter(s.hi, n, kStep);
+  const V r = kHeadNaN ? orderedAdd(rest, s.lo) : rest + s.lo;
   return hornerOver<5, 1>(r, kTaylor) * r;
 }
 
@@ -62,24 +64,37 @@ struct Scaled {
   V scale;
 };
 
-// unit * e^s times the polynomial at a, from rows {c0, ..., c12}. The unit is a power of two that keeps the scale
-// normal.
-template <size_t kRows, class V>
-Scaled<V, V> gaussianTail(const double (&table)[kRows][13], V a, HiLo<V> s, double unit = 1) {
+// The factors of a tail: the polynomial at a, from rows {c0, ..., c12}, and unit * e^s as a significand and a scale.
+// The unit is a power of two that keeps the scale normal.
+template <class V>
+struct TailFactors {
+  V factor, exponential, scale;
+};
+
+template <bool kHeadNaN = false, size_t kRows, class V>
+TailFactors<V> gaussianTailFactors(const double (&table)[kRows][13], V a, HiLo<V> s, double unit = 1) {
   const V factor = hornerOver<12, 0>(CoarsePieces::offset(a), CoarsePieces::row(table, a));
   const auto [n, nBits] = shiftedInteger(s.hi * gaussian::kStep.reciprocal);
   const V power = gather(Exp2FracTable128, nBits & 127);
-  return {factor * (gaussian::expm1OfRest(s, n) * power + power), binadeOf<128>(nBits, unit)};
+  return {factor, gaussian::expm1OfRest<kHeadNaN>(s, n) * power + power, binadeOf<128>(nBits, unit)};
 }
 
-// The same as a double word, from rows {c0lo, c0hi, c1lo, c1hi, c2, ..., c13}.
+// unit * e^s times the polynomial, with the scale kept apart.
 template <size_t kRows, class V>
+Scaled<V, V> gaussianTail(const double (&table)[kRows][13], V a, HiLo<V> s, double unit = 1) {
+  const auto [factor, exponential, scale] = gaussianTailFactors(table, a, s, unit);
+  return {factor * exponential, scale};
+}
+
+// The same as a double word, from rows {c0lo, c0hi, c1lo, c1hi, c2, ..., c13}. kError is how the sums of the two
+// leading terms take their errors.
+template <SumError kError = SumError::kFast, size_t kRows, class V>
 Scaled<HiLo<V>, V> compensatedGaussianTail(const double (&table)[kRows][16], V a, HiLo<V> s, double unit = 1) {
   const V t = CoarsePieces::offset(a);
   const auto c = CoarsePieces::row(table, a);
   const V higherTerms = hornerOver<15, 4>(t, c) * t;
-  const HiLo<V> linear = splitProduct(splitSum(HiLo{c[3], c[2]}, higherTerms), dekkerSplit(t));
-  const HiLo<V> factor = splitSum(HiLo{c[1], c[0]}, linear);
+  const HiLo<V> linear = splitProduct(splitSum<kError>(HiLo{c[3], c[2]}, higherTerms), dekkerSplit(t));
+  const HiLo<V> factor = splitSum<kError>(HiLo{c[1], c[0]}, linear);
 
   const auto [n, nBits] = shiftedInteger(s.hi * gaussian::kStep.reciprocal);
   const auto [hi, lo] = gather(Exp2FracSplitTable128, nBits & 127);
@@ -87,10 +102,11 @@ Scaled<HiLo<V>, V> compensatedGaussianTail(const double (&table)[kRows][16], V a
 }
 
 // base + y * scale with one rounding that matters, for a power of two `scale` and a base that is 0 or the larger term.
+// Where y.hi is a NaN, the result is that NaN.
 template <class V>
 V addScaled(V base, HiLo<V> y, V scale) {
   const auto [sum, error] = fastTwoSum(base, y.hi * scale);
-  return (error + y.lo * scale) + sum;
+  return orderedAdd(error, y.lo * scale) + sum;
 }
 
 }  // namespace zorvm
