@@ -542,7 +542,7 @@ VmStatus zorsErfc_64f_A53(const double* src, double* dst, int len);
 
 /* CdfNorm: the standard normal distribution function, Erfc(-x / sqrt 2) / 2. CdfNorm(-Inf) = +0 and
  * CdfNorm(+Inf) = 1, without a status. CdfNorm(0) is 1/2, but not in A26, nor rounding up in binary32, nor rounding
- * down or toward zero in A53.
+ * down or toward zero in A53. A NaN gives a quiet NaN, of which A50 and A53 keep only the high half of the payload.
  * StatusUnderflow: x below -14.170185 (binary32) or -38.485408 (binary64), where the result is zero, or the smallest
  * subnormal when rounding up. Other subnormal results give no status. */
 VmStatus zorsCdfNorm_32f_A11(const float* src, float* dst, int len);
