@@ -75,9 +75,12 @@ TEST(ErfInv, RoundsFromTheSubnormalsUpToTheSmallestNormalNumber) {
 
 TEST(InverseTail, ServesEveryClassFromTheTablesDown) {
   expectCases("ErfcInv_32f", {{{0x337FFFFF_f32}, {0x407547CB_f32}}, {{0x1p-126}, {0x41131CE0_f32}}});
-  expectCases("ErfcInv_64f", {{{0x1.FFFFFFFFFFFFFp-54}, {5.8635847487551676}}});
+  expectCases("ErfcInv_64f", {{{0x1.FFFFFFFFFFFFFp-54}, {5.8635847487551676}}, {{0x1p-1074}, {27.21329321081295}}});
   expectCases("CdfNormInv_32f", {{{0x32FFFFFF_f32}, {0xC0AD7081_f32}}, {{0x1p-126}, {0xC14F3302_f32}}});
-  expectCases("CdfNormInv_64f", {{{0x1.FFFFFFFFFFFFFp-55}, {-8.292361075813595}}, {{0x1p-1022}, {-37.5193793471445}}});
+  expectCases("CdfNormInv_64f", {{{0x1.FFFFFFFFFFFFFp-55}, {-8.292361075813595}},
+                                 {{0x1p-1022}, {-37.5193793471445}},
+                                 {{0x0.FFFFFFFFFFFFFp-1022}, {-37.5193793471445}},
+                                 {{0x1p-1074}, {-38.467405617144344}}});
 }
 
 TEST(InverseTail, ReadsSubnormalsUnderDenormalsAreZero) {

@@ -253,14 +253,33 @@ const TableFile pieces64("special/tables/inverse_pieces_64f.h", [](Output& out) 
       });
 });
 
-// scale * z * erfcinv(e^(-1/z^2)) in t = z - (j + 4)/128.
-Row tailRow(int j, const Real& scale) {
-  const auto f = [&](const Real& t) {
-    const Real z = Real(j + 4) / 128 + t;
-    return scale * z * erfcInvOfExp(-1 / (z * z));
-  };
-  return withTwoPartHead(chebyshevFit(f, 0, Real(1) / 128, 12), {16, 17});
+// z * erfcinv(e^(-1/z^2)) in t = z - (j + 4)/128 on [0, 1/128], the best fit in relative error. Each fit serves two
+// tables: relative error does not change with the scale.
+const Row& tailFit(int j) {
+  static std::map<int, Row> fits;
+  if (!fits.contains(j)) {
+    const auto f = [&](const Real& t) {
+      const Real z = Real(j + 4) / 128 + t;
+      return z * erfcInvOfExp(-1 / (z * z));
+    };
+    fits.emplace(j, relativeMinimaxFit(f, 0, Real(1) / 128, std::vector(13, 300)));
+  }
+  return fits.at(j);
 }
+
+Row tailRow(int j, const Real& scale) {
+  Row c = tailFit(j);
+  for (Real& x : c) x *= scale;
+  return withTwoPartHead(c, {16, 17});
+}
+
+// A row by its fields {c0 hi, c0 lo, c1 hi, c1 lo, c2}.
+Row tailFields(const Row& head) {
+  return someFields(15, {{13, head[0]}, {0, head[1]}, {14, head[2]}, {1, head[3]}, {2, head[4]}});
+}
+
+// A row whose highest coefficient was fixed beforehand, a few parts in 10^9 away from the best fit's.
+Row tailC12(double c12) { return someFields(15, {{12, c12}}); }
 
 const TableFile tail("special/tables/inverse_tail.h", [](Output& out) {
   out.add<double>({
@@ -269,12 +288,24 @@ const TableFile tail("special/tables/inverse_tail.h", [](Output& out) {
                  "{c0 lo, c1 lo, c2, ..., c12, c0 hi, c1 hi} with high parts of 16 and 17 bits.",
       .rows = 28,
       .row = [](int j) { return tailRow(j, -1); },
+      .known = {{0, tailFields({-0.9980316162109375, 4.5661687403011195e-06, 0.11069869995117188,
+                                1.1528690828660196e-07, 1.2740848168886312})},
+                {12, tailFields({-0.9791717529296875, 3.922614656465783e-06, 0.2718505859375, -1.1462106344232037e-07,
+                                 0.5994701669617128})},
+                {27, tailFields({-0.940765380859375, 4.646374257336404e-06, 0.3716583251953125, 1.2357149311705382e-06,
+                                 0.2884495236076799})}},
+      .pinned = {{0, tailC12(270239702985.8741)}, {12, tailC12(600978.2862013708)}, {27, tailC12(936.819926028659)}},
   });
   out.add<double>({
       .name = "InvTailPieceTable_CdfNorm",
       .comment = "The same function times -sqrt(2).",
       .rows = 28,
       .row = [](int j) { return tailRow(j, sqrt(Real(2))); },
+      .known = {{0, tailFields({1.41143798828125, -1.4598496363098123e-05, -0.15655136108398438,
+                                -4.0476434202825417e-07, -1.8018280276575436})},
+                {27, tailFields({1.3304443359375, -7.746280572340833e-06, -0.525604248046875, -1.7435780210056153e-06,
+                                 -0.4079292283460392})}},
+      .pinned = {{0, tailC12(-382176653054.3002)}, {27, tailC12(-1324.8634448910893)}},
   });
 });
 
