@@ -133,32 +133,32 @@ Complex64f ComplexAsinh(Complex64f z) {
 
 Complex64f ComplexAsin(Complex64f z) { return byQuarterTurn(ComplexAsinh, z); }
 
-ZORVM_KERNEL(Acos_32fc_A11, FrontEnd<ComplexAcos>);
-ZORVM_KERNEL(Acos_32fc_A21, FrontEnd<ComplexAcos>);
-ZORVM_KERNEL(Acos_32fc_A24, FrontEnd<ComplexAcos>);
-ZORVM_KERNEL(Acos_64fc_A26, FrontEnd<ComplexAcos>);
-ZORVM_KERNEL(Acos_64fc_A50, FrontEnd<ComplexAcos>);
-ZORVM_KERNEL(Acos_64fc_A53, FrontEnd<ComplexAcos>);
+ZORVM_KERNEL(Acos_32fc_A11, FlatFrontEnd<ComplexAcos>);
+ZORVM_KERNEL(Acos_32fc_A21, FlatFrontEnd<ComplexAcos>);
+ZORVM_KERNEL(Acos_32fc_A24, FlatFrontEnd<ComplexAcos>);
+ZORVM_KERNEL(Acos_64fc_A26, FlatFrontEnd<ComplexAcos>);
+ZORVM_KERNEL(Acos_64fc_A50, FlatFrontEnd<ComplexAcos>);
+ZORVM_KERNEL(Acos_64fc_A53, FlatFrontEnd<ComplexAcos>);
 
-ZORVM_KERNEL(Acosh_32fc_A11, FrontEnd<ComplexAcosh>);
-ZORVM_KERNEL(Acosh_32fc_A21, FrontEnd<ComplexAcosh>);
-ZORVM_KERNEL(Acosh_32fc_A24, FrontEnd<ComplexAcosh>);
-ZORVM_KERNEL(Acosh_64fc_A26, FrontEnd<ComplexAcosh>);
-ZORVM_KERNEL(Acosh_64fc_A50, FrontEnd<ComplexAcosh>);
-ZORVM_KERNEL(Acosh_64fc_A53, FrontEnd<ComplexAcosh>);
+ZORVM_KERNEL(Acosh_32fc_A11, FlatFrontEnd<ComplexAcosh>);
+ZORVM_KERNEL(Acosh_32fc_A21, FlatFrontEnd<ComplexAcosh>);
+ZORVM_KERNEL(Acosh_32fc_A24, FlatFrontEnd<ComplexAcosh>);
+ZORVM_KERNEL(Acosh_64fc_A26, FlatFrontEnd<ComplexAcosh>);
+ZORVM_KERNEL(Acosh_64fc_A50, FlatFrontEnd<ComplexAcosh>);
+ZORVM_KERNEL(Acosh_64fc_A53, FlatFrontEnd<ComplexAcosh>);
 
-ZORVM_KERNEL(Asinh_32fc_A11, FrontEnd<ComplexAsinh>);
-ZORVM_KERNEL(Asinh_32fc_A21, FrontEnd<ComplexAsinh>);
-ZORVM_KERNEL(Asinh_32fc_A24, FrontEnd<ComplexAsinh>);
-ZORVM_KERNEL(Asinh_64fc_A26, FrontEnd<ComplexAsinh>);
-ZORVM_KERNEL(Asinh_64fc_A50, FrontEnd<ComplexAsinh>);
-ZORVM_KERNEL(Asinh_64fc_A53, FrontEnd<ComplexAsinh>);
+ZORVM_KERNEL(Asinh_32fc_A11, FlatFrontEnd<ComplexAsinh>);
+ZORVM_KERNEL(Asinh_32fc_A21, FlatFrontEnd<ComplexAsinh>);
+ZORVM_KERNEL(Asinh_32fc_A24, FlatFrontEnd<ComplexAsinh>);
+ZORVM_KERNEL(Asinh_64fc_A26, FlatFrontEnd<ComplexAsinh>);
+ZORVM_KERNEL(Asinh_64fc_A50, FlatFrontEnd<ComplexAsinh>);
+ZORVM_KERNEL(Asinh_64fc_A53, FlatFrontEnd<ComplexAsinh>);
 
-ZORVM_KERNEL(Asin_32fc_A11, FrontEnd<ComplexAsin>);
-ZORVM_KERNEL(Asin_32fc_A21, FrontEnd<ComplexAsin>);
-ZORVM_KERNEL(Asin_32fc_A24, FrontEnd<ComplexAsin>);
-ZORVM_KERNEL(Asin_64fc_A26, FrontEnd<ComplexAsin>);
-ZORVM_KERNEL(Asin_64fc_A50, FrontEnd<ComplexAsin>);
-ZORVM_KERNEL(Asin_64fc_A53, FrontEnd<ComplexAsin>);
+ZORVM_KERNEL(Asin_32fc_A11, FlatFrontEnd<ComplexAsin>);
+ZORVM_KERNEL(Asin_32fc_A21, FlatFrontEnd<ComplexAsin>);
+ZORVM_KERNEL(Asin_32fc_A24, FlatFrontEnd<ComplexAsin>);
+ZORVM_KERNEL(Asin_64fc_A26, FlatFrontEnd<ComplexAsin>);
+ZORVM_KERNEL(Asin_64fc_A50, FlatFrontEnd<ComplexAsin>);
+ZORVM_KERNEL(Asin_64fc_A53, FlatFrontEnd<ComplexAsin>);
 
 }  // namespace zorvm

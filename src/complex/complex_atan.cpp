@@ -55,18 +55,18 @@ Complex64f ComplexAtanh(Complex64f z) {
 
 Complex64f ComplexAtan(Complex64f z) { return byQuarterTurn(ComplexAtanh, z); }
 
-ZORVM_KERNEL(Atanh_32fc_A11, FrontEnd<ComplexAtanh>);
-ZORVM_KERNEL(Atanh_32fc_A21, FrontEnd<ComplexAtanh>);
-ZORVM_KERNEL(Atanh_32fc_A24, FrontEnd<ComplexAtanh>);
-ZORVM_KERNEL(Atanh_64fc_A26, FrontEnd<ComplexAtanh>);
-ZORVM_KERNEL(Atanh_64fc_A50, FrontEnd<ComplexAtanh>);
-ZORVM_KERNEL(Atanh_64fc_A53, FrontEnd<ComplexAtanh>);
+ZORVM_KERNEL(Atanh_32fc_A11, FlatOnWindowsFrontEnd<ComplexAtanh>);
+ZORVM_KERNEL(Atanh_32fc_A21, FlatOnWindowsFrontEnd<ComplexAtanh>);
+ZORVM_KERNEL(Atanh_32fc_A24, FlatOnWindowsFrontEnd<ComplexAtanh>);
+ZORVM_KERNEL(Atanh_64fc_A26, FlatOnWindowsFrontEnd<ComplexAtanh>);
+ZORVM_KERNEL(Atanh_64fc_A50, FlatOnWindowsFrontEnd<ComplexAtanh>);
+ZORVM_KERNEL(Atanh_64fc_A53, FlatOnWindowsFrontEnd<ComplexAtanh>);
 
-ZORVM_KERNEL(Atan_32fc_A11, FrontEnd<ComplexAtan>);
-ZORVM_KERNEL(Atan_32fc_A21, FrontEnd<ComplexAtan>);
-ZORVM_KERNEL(Atan_32fc_A24, FrontEnd<ComplexAtan>);
-ZORVM_KERNEL(Atan_64fc_A26, FrontEnd<ComplexAtan>);
-ZORVM_KERNEL(Atan_64fc_A50, FrontEnd<ComplexAtan>);
-ZORVM_KERNEL(Atan_64fc_A53, FrontEnd<ComplexAtan>);
+ZORVM_KERNEL(Atan_32fc_A11, FlatOnWindowsFrontEnd<ComplexAtan>);
+ZORVM_KERNEL(Atan_32fc_A21, FlatOnWindowsFrontEnd<ComplexAtan>);
+ZORVM_KERNEL(Atan_32fc_A24, FlatOnWindowsFrontEnd<ComplexAtan>);
+ZORVM_KERNEL(Atan_64fc_A26, FlatOnWindowsFrontEnd<ComplexAtan>);
+ZORVM_KERNEL(Atan_64fc_A50, FlatOnWindowsFrontEnd<ComplexAtan>);
+ZORVM_KERNEL(Atan_64fc_A53, FlatOnWindowsFrontEnd<ComplexAtan>);
 
 }  // namespace zorvm

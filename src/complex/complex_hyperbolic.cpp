@@ -129,12 +129,12 @@ ZORVM_KERNEL(Sinh_64fc_A26, FrontEnd<ComplexSinh>);
 ZORVM_KERNEL(Sinh_64fc_A50, FrontEnd<ComplexSinh>);
 ZORVM_KERNEL(Sinh_64fc_A53, FrontEnd<ComplexSinh>);
 
-ZORVM_KERNEL(Tanh_32fc_A11, FrontEnd<ComplexTanh>);
-ZORVM_KERNEL(Tanh_32fc_A21, FrontEnd<ComplexTanh>);
-ZORVM_KERNEL(Tanh_32fc_A24, FrontEnd<ComplexTanh>);
-ZORVM_KERNEL(Tanh_64fc_A26, FrontEnd<ComplexTanh>);
-ZORVM_KERNEL(Tanh_64fc_A50, FrontEnd<ComplexTanh>);
-ZORVM_KERNEL(Tanh_64fc_A53, FrontEnd<ComplexTanh>);
+ZORVM_KERNEL(Tanh_32fc_A11, FlatOnWindowsFrontEnd<ComplexTanh>);
+ZORVM_KERNEL(Tanh_32fc_A21, FlatOnWindowsFrontEnd<ComplexTanh>);
+ZORVM_KERNEL(Tanh_32fc_A24, FlatOnWindowsFrontEnd<ComplexTanh>);
+ZORVM_KERNEL(Tanh_64fc_A26, FlatOnWindowsFrontEnd<ComplexTanh>);
+ZORVM_KERNEL(Tanh_64fc_A50, FlatOnWindowsFrontEnd<ComplexTanh>);
+ZORVM_KERNEL(Tanh_64fc_A53, FlatOnWindowsFrontEnd<ComplexTanh>);
 
 ZORVM_KERNEL(Cos_32fc_A11, FrontEnd<ComplexCos>);
 ZORVM_KERNEL(Cos_32fc_A21, FrontEnd<ComplexCos>);
@@ -150,11 +150,11 @@ ZORVM_KERNEL(Sin_64fc_A26, FrontEnd<ComplexSin>);
 ZORVM_KERNEL(Sin_64fc_A50, FrontEnd<ComplexSin>);
 ZORVM_KERNEL(Sin_64fc_A53, FrontEnd<ComplexSin>);
 
-ZORVM_KERNEL(Tan_32fc_A11, FrontEnd<ComplexTan>);
-ZORVM_KERNEL(Tan_32fc_A21, FrontEnd<ComplexTan>);
-ZORVM_KERNEL(Tan_32fc_A24, FrontEnd<ComplexTan>);
-ZORVM_KERNEL(Tan_64fc_A26, FrontEnd<ComplexTan>);
-ZORVM_KERNEL(Tan_64fc_A50, FrontEnd<ComplexTan>);
-ZORVM_KERNEL(Tan_64fc_A53, FrontEnd<ComplexTan>);
+ZORVM_KERNEL(Tan_32fc_A11, FlatOnWindowsFrontEnd<ComplexTan>);
+ZORVM_KERNEL(Tan_32fc_A21, FlatOnWindowsFrontEnd<ComplexTan>);
+ZORVM_KERNEL(Tan_32fc_A24, FlatOnWindowsFrontEnd<ComplexTan>);
+ZORVM_KERNEL(Tan_64fc_A26, FlatOnWindowsFrontEnd<ComplexTan>);
+ZORVM_KERNEL(Tan_64fc_A50, FlatOnWindowsFrontEnd<ComplexTan>);
+ZORVM_KERNEL(Tan_64fc_A53, FlatOnWindowsFrontEnd<ComplexTan>);
 
 }  // namespace zorvm

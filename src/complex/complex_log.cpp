@@ -59,11 +59,11 @@ Complex64f ComplexLog10(Complex64f z) {
   return scaledLog(z, kLog10OfE);
 }
 
-ZORVM_KERNEL(Log10_32fc_A11, FrontEnd<ComplexLog10>);
-ZORVM_KERNEL(Log10_32fc_A21, FrontEnd<ComplexLog10>);
-ZORVM_KERNEL(Log10_32fc_A24, FrontEnd<ComplexLog10>);
-ZORVM_KERNEL(Log10_64fc_A26, FrontEnd<ComplexLog10>);
-ZORVM_KERNEL(Log10_64fc_A50, FrontEnd<ComplexLog10>);
-ZORVM_KERNEL(Log10_64fc_A53, FrontEnd<ComplexLog10>);
+ZORVM_KERNEL(Log10_32fc_A11, FlatFrontEnd<ComplexLog10>);
+ZORVM_KERNEL(Log10_32fc_A21, FlatFrontEnd<ComplexLog10>);
+ZORVM_KERNEL(Log10_32fc_A24, FlatFrontEnd<ComplexLog10>);
+ZORVM_KERNEL(Log10_64fc_A26, FlatFrontEnd<ComplexLog10>);
+ZORVM_KERNEL(Log10_64fc_A50, FlatFrontEnd<ComplexLog10>);
+ZORVM_KERNEL(Log10_64fc_A53, FlatFrontEnd<ComplexLog10>);
 
 }  // namespace zorvm

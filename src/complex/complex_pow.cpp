@@ -12,7 +12,7 @@ Complex64f ComplexPow(Complex64f z, Complex64f w) {
 
 namespace {
 
-using Pow = FrontEnd<ComplexPow>;
+using Pow = FlatFrontEnd<ComplexPow>;
 
 template <class Complex>
 struct Powx : Pow {

@@ -50,6 +50,12 @@ TEST(ComplexLog10, RealPartSurvivesCancellationOnTheUnitCircle) {
               {{{0x1.fffffffffc7cp-1, 0x1.dfffffffff2d1p-20}, {about(1.10913010728788871860e-37L), kAnything}}});
 }
 
+// Denormals-are-zero makes both parts zero. The x87 unit would see the subnormals if it loaded them itself.
+TEST(ComplexLog10, SubnormalPartsAreZeroUnderDenormalsAreZero) {
+  expectCases("Log10_32fc", {{{-0x1.4504p-135, 0x1.bap-142}, {-kInf, 0x1.5d47c4p+0}}},
+              kFlushToZero | kDenormalsAreZero);
+}
+
 TEST(ComplexLog10, OnlyTheNarrowingFollowsTheCallersRounding) {
   expectCases("Log10_64fc", {{{-1, 0}, {0, kPi}}}, kUpward);
   expectCases("Log10_64fc", {{{-1, 0}, {0, kPi}}}, kDownward);
