@@ -250,13 +250,13 @@ class VectorLoop : ElementLoop<K, A> {
   }
 
   // Where lanes are independent, results do not depend on how many share a call of `fast`, and a lane of padding is
-  // flagged only if the first element is, so that a tail can go through vectors of one register, and those of padding
-  // alone can be left out. Blocks that are longer than a register are independent of each other too.
-  using Narrow = VectorOf<In, kRegisterLanes<PartOf<In>>>;
-  static constexpr bool kNarrows = !K::kCoupledLanes && Narrow::kLanes < kLanes && Narrow::kLanes % kBlock == 0 &&
-                                   MembersFor<Narrow>::kFast && MembersFor<Narrow>::kFlagged == Has::kFlagged;
-  using Piece = std::conditional_t<kNarrows, Narrow, Vector>;
-  static constexpr size_t kPieces = kStep / Piece::kLanes;
+  // flagged only if the first element is, so that a tail can go through the narrowest vector of one, two, four...
+  // registers that holds it, if the kernel takes such vectors, and vectors of padding alone can be left out. (A vector
+  // of several registers interleaves their chains of operations, and is faster than as many vectors of one.)
+  template <int kWidth>
+  static constexpr bool kNarrowsTo =
+      !K::kCoupledLanes && kWidth < kLanes && kWidth % kBlock == 0 && MembersFor<VectorOf<In, kWidth>>::kFast &&
+      MembersFor<VectorOf<In, kWidth>>::kFlagged == Has::kFlagged;
 
   // The arguments of `count` elements from index i, fewer than a step, in vectors V as runInMemory lays them out: the
   // lanes after the elements hold copies of the first. Only the elements are read, and `vectors` vectors are filled.
@@ -300,11 +300,23 @@ class VectorLoop : ElementLoop<K, A> {
 
   // The `count` elements from index i, fewer than a step, as runInMemory takes them, but in registers. Returns false,
   // having written nothing, if a lane is flagged.
+  template <int kWidth = kRegisterLanes<PartOf<In>>>
   static bool runInRegisters(const K& kernel, const A& arrays, size_t i, size_t count) {
-    const PaddedStep<Piece> step(arrays, i, count, !K::kCoupledLanes);
-    ResultFor<Piece> results[kPieces]{};
+    if constexpr (kNarrowsTo<kWidth>) {
+      if (count <= kWidth) return runInVectors<VectorOf<In, kWidth>>(kernel, arrays, i, count);
+      return runInRegisters<2 * kWidth>(kernel, arrays, i, count);
+    } else {
+      return runInVectors<Vector>(kernel, arrays, i, count);
+    }
+  }
+
+  template <class V>
+  static bool runInVectors(const K& kernel, const A& arrays, size_t i, size_t count) {
+    constexpr size_t kCount = kStep / V::kLanes;
+    const PaddedStep<V> step(arrays, i, count, !K::kCoupledLanes);
+    ResultFor<V> results[kCount]{};
     const auto arguments = [&](size_t v, auto f) { return step.apply(v, f); };
-    if (computeStep<Piece>(kernel, arguments, step.vectors, results).flagged != 0) return false;
+    if (computeStep<V>(kernel, arguments, step.vectors, results).flagged != 0) return false;
     step.store(arrays, i, count, results);
     return true;
   }

@@ -4,6 +4,7 @@
 #include <immintrin.h>
 
 #include <cstddef>
+#include <cstring>
 
 namespace zorvm::simd {
 
@@ -74,14 +75,15 @@ inline __m256d maskedLoad(const double* from, __m256d mask) {
 
 // The first `bytes` of a register, fewer than 16 and a multiple of 4, in pieces of 8 and 4 bytes. A masked store would
 // do it in one instruction, but a slow one.
+// The destination needs no alignment, not even that of a float.
 inline void storeFirstBytes(void* to, __m128 a, std::size_t bytes) {
   char* piece = static_cast<char*>(to);
   if ((bytes & 8) != 0) {
-    _mm_storel_pi(reinterpret_cast<__m64*>(piece), a);
+    std::memcpy(piece, &a, 8);
     a = _mm_movehl_ps(a, a);
     piece += 8;
   }
-  if ((bytes & 4) != 0) _mm_store_ss(reinterpret_cast<float*>(piece), a);
+  if ((bytes & 4) != 0) std::memcpy(piece, &a, 4);
 }
 
 inline void storeFirstBytes(void* to, __m128d a, std::size_t bytes) { storeFirstBytes(to, _mm_castpd_ps(a), bytes); }
