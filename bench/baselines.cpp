@@ -27,23 +27,26 @@ void loop(const Pointers& p, int len) {
 }
 
 // For binary32 and for binary64.
-using Baselines = std::pair<Baseline, Baseline>;
+struct Baselines {
+  Baseline binary32, binary64;
+  Style style;
+};
 
 template <Style kStyle = kScalar, class Formula>
 Baselines onReals(Formula) {
-  return {loop<float, kStyle, Formula>, loop<double, kStyle, Formula>};
+  return {loop<float, kStyle, Formula>, loop<double, kStyle, Formula>, kStyle};
 }
 
 template <class Formula>
 Baselines onComplexes(Formula) {
-  return {loop<std::complex<float>, kScalar, Formula>, loop<std::complex<double>, kScalar, Formula>};
+  return {loop<std::complex<float>, kScalar, Formula>, loop<std::complex<double>, kScalar, Formula>, kScalar};
 }
 
 // GCC vectorises well only over real numbers, so these take complex elements as twice as many parts.
 template <class Formula>
 Baselines onParts(Formula) {
   return {[](const Pointers& p, int len) { loop<float, kVectorised, Formula>(p, 2 * len); },
-          [](const Pointers& p, int len) { loop<double, kVectorised, Formula>(p, 2 * len); }};
+          [](const Pointers& p, int len) { loop<double, kVectorised, Formula>(p, 2 * len); }, kVectorised};
 }
 
 template <class T>
@@ -133,13 +136,23 @@ const std::map<std::string, Baselines> kComplex = {
     {"Atanh", onComplexes(OF(std::atanh(x)))},
 };
 
+const Baselines* rowOf(const Function& function) {
+  const auto& table = function.sourceParts == 2 ? kComplex : kReal;
+  const auto row = table.find(function.family());
+  return row == table.end() ? nullptr : &row->second;
+}
+
 }  // namespace
 
 Baseline baselineOf(const Function& function) {
-  const auto& table = function.sourceParts == 2 ? kComplex : kReal;
-  const auto row = table.find(function.family());
-  if (row == table.end()) return nullptr;
-  return function.binary32 ? row->second.first : row->second.second;
+  const Baselines* row = rowOf(function);
+  if (row == nullptr) return nullptr;
+  return function.binary32 ? row->binary32 : row->binary64;
+}
+
+bool hasScalarBaseline(const Function& function) {
+  const Baselines* row = rowOf(function);
+  return row != nullptr && row->style == kScalar;
 }
 
 }  // namespace zorvm::test

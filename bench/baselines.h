@@ -11,4 +11,7 @@ using Baseline = void (*)(const Pointers&, int len);
 // std::complex. Null where the C library has no such function.
 Baseline baselineOf(const Function& function);
 
+// Whether that is a scalar loop, not a vectorised one.
+bool hasScalarBaseline(const Function& function);
+
 }  // namespace zorvm::test

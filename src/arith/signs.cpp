@@ -14,11 +14,11 @@ struct Abs : TwoRegisterMap<T> {
 // On interleaved parts: inverts the sign bit of every second one.
 template <Real T>
 struct Conj : TwoRegisterMap<T> {
-  static constexpr T kSigns[] = {0, -0.0, 0, -0.0, 0, -0.0, 0, -0.0};
+  static constexpr T kSigns[] = {0, -0.0, 0, -0.0, 0, -0.0, 0, -0.0, 0, -0.0, 0, -0.0, 0, -0.0, 0, -0.0};
 
-  static auto fast(auto parts) {
-    const auto signs = FullVec<T>::load(kSigns);
-    return xorBits(parts, join(signs, signs));
+  template <int N>
+  static Vec<T, N> fast(Vec<T, N> parts) {
+    return xorBits(parts, Vec<T, N>::load(kSigns));
   }
 };
 

@@ -41,6 +41,43 @@ void storeAs(Element* to, Value y) {
   }
 }
 
+// A vector of copies of one element.
+template <class Value, class Element>
+Value copiesOf(Element x) {
+  if constexpr (Real<Element>) {
+    return Value(x);
+  } else {
+    return {x.re, x.im};
+  }
+}
+
+// The vector of the elements from `from` on, of which only the first `count` are read: the other lanes hold `padding`.
+template <class Value, class Element>
+Value loadPadded(const Element* from, std::ptrdiff_t count, Value padding) {
+  using Part = PartOf<Element>;
+  constexpr int kLanes = Value::kLanes;
+  const auto live = lanesBefore<Part, kLanes>(count);
+  const Part* parts = reinterpret_cast<const Part*>(from);
+  if constexpr (Real<Element>) {
+    return select(live, Value::loadLive(parts, live), padding);
+  } else {
+    const auto x = Value::fromParts(Vec<Part, 2 * kLanes>::loadLive(parts, lanesBefore<Part, 2 * kLanes>(2 * count)));
+    return {select(live, x.re, padding.re), select(live, x.im, padding.im)};
+  }
+}
+
+// Stores the first `count` lanes of y, and nothing beyond them.
+template <class Value, class Element>
+void storeFirst(Element* to, std::ptrdiff_t count, Value y) {
+  using Part = PartOf<Element>;
+  Part* parts = reinterpret_cast<Part*>(to);
+  if constexpr (Real<Element>) {
+    y.storeFirst(parts, count);
+  } else {
+    y.parts().storeFirst(parts, 2 * count);
+  }
+}
+
 // Copies count < kLimit elements in pieces of constant size, which compile to plain moves.
 template <size_t kLimit, class Element>
 void copyFew(Element* to, const Element* from, size_t count) {
@@ -91,6 +128,19 @@ struct Arrays {
   void store(size_t i, Pair<Value> y) const {
     storeAs(dst[0] + i, y.first);
     storeAs(std::get<1>(dst) + i, y.second);
+  }
+
+  // The same for the first `count` lanes alone.
+  template <class Value>
+  void storeFirst(size_t i, std::ptrdiff_t count, Value y) const {
+    static_assert(kDestinations == 1);
+    zorvm::storeFirst(dst[0] + i, count, y);
+  }
+
+  template <class Value>
+  void storeFirst(size_t i, std::ptrdiff_t count, Pair<Value> y) const {
+    zorvm::storeFirst(dst[0] + i, count, y.first);
+    zorvm::storeFirst(std::get<1>(dst) + i, count, y.second);
   }
 
   bool holdsNaN(size_t count, Operands operands) const {

@@ -24,10 +24,7 @@ class Chunk {
     size_t k = 0;
     for (; k + kLanes <= size_; k += kLanes) f(FullVec<T>::load(src_ + k), k);
     if (k == size_) return;
-    T padded[kLanes];
-    for (T& lane : padded) lane = (*this)[k];
-    copyFew<kLanes>(padded, src_ + k, size_ - k);
-    f(FullVec<T>::load(padded), k);
+    f(loadPadded(src_ + k, static_cast<std::ptrdiff_t>(size_ - k), FullVec<T>((*this)[k])), k);
   }
 
   void put(size_t k, Outcome<T> result) {

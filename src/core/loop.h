@@ -2,10 +2,15 @@
 //
 // The arrays are taken in steps of one vector or one block, whichever is longer. `runUntilFlagged` is the hot loop: it
 // calls nothing, so its constants stay in registers, and it leaves at the first step with a flagged lane, for `mend`
-// to finish. What is left after the last whole step goes through the same two functions, on a padded copy.
+// to finish. What is left after the last whole step is padded in registers with copies of its first element, and read
+// and written no further than the array goes; only a padded step with a flagged lane goes through a padded copy in
+// memory, and through the same two functions.
 #pragma once
 
+#include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <utility>
 
 #include "core/arrays.h"
 #include "core/chunk.h"
@@ -53,6 +58,7 @@ void unrolled(Function f) {
 // Which members a kernel has for arguments X.
 template <class K, class... X>
 struct Members {
+  static constexpr bool kFast = requires(const K k, X... x) { k.fast(x...); };
   static constexpr bool kFlagged = requires(const K k, X... x) { k.flagged(x...); };
   static constexpr bool kSecondPath = requires(const K k, X... x) { k.secondPath(x...); };
   static constexpr bool kSecondPathFromFast = requires(const K k, X... x) {
@@ -104,6 +110,12 @@ class VectorLoop : ElementLoop<K, A> {
   using MembersFor = std::conditional_t<A::kSources == 1, Members<K, X>, Members<K, X, X>>;
   using Has = MembersFor<Vector>;
   using Step = Scratch<A, kStep>;
+  template <class V, size_t... k>
+  static auto fastResultOf(std::index_sequence<k...>)
+      -> decltype(valueOf(std::declval<const K&>().fast((void(k), std::declval<V>())...)));
+  template <class V>
+  using ResultFor = decltype(fastResultOf<V>(std::make_index_sequence<A::kSources>()));
+  using Result = ResultFor<Vector>;
   static constexpr bool kHasSecondPath = Has::kSecondPath || Has::kSecondPathFromFast;
   static constexpr bool kHasElement = MembersFor<In>::kElement;
   // Where no fast result of a flagged step survives, none is computed, nor any of its flags raised.
@@ -122,13 +134,23 @@ class VectorLoop : ElementLoop<K, A> {
       }
     }
     const size_t stepsEnd = count - count % kStep;
-    for (size_t i = 0; i < stepsEnd; i += kStep) {
+    const size_t last = paddedStepEnd(stepsEnd, count);
+    for (size_t i = 0; i < last; i += kStep) {
       Step saved;
-      const Stop stop = runUntilFlagged(kernel_, arrays, i, stepsEnd, saved);
+      const Stop stop = runUntilFlagged(kernel_, arrays, i, stepsEnd, saved, last);
+      if (stop.flagged == 0) break;
+      if (stop.index == stepsEnd) {
+        if constexpr (!kPaddedStepIsOne) {
+          runRemainder(arrays, stepsEnd, count);
+          return this->status_;
+        }
+        runInMemory(arrays, stepsEnd, last - stepsEnd, OnFlag::kMend);
+        break;
+      }
       i = stop.index;
-      if (stop.flagged != 0) mend(saved, arrays, i, wholeBlocks(stop.flagged));
+      mend(saved, arrays, i, wholeBlocks(stop.flagged));
     }
-    if (stepsEnd < count) runRemainder(arrays, stepsEnd, count);
+    if (last < count) runRemainder(arrays, last, count);
     return this->status_;
   }
 
@@ -150,13 +172,61 @@ class VectorLoop : ElementLoop<K, A> {
     return lanes;
   }
 
-  // On leaving at a flagged step, its arguments are in `saved`: in place they have just been overwritten.
+  // What the tests and `fast` found in a step.
+  struct StepFlags {
+    unsigned flagged;  // bit k for lane k
+    bool computed;     // whether there are results, which kTestsFirst leaves out where a lane is flagged
+  };
+
+  // Tests and computes the first `vectors` of the kCount vectors V of a step, the arguments of vector v being those
+  // that arguments(v, f) passes to f.
+  template <class V, size_t kCount, class Arguments>
+  static StepFlags computeStep(const K& kernel, Arguments arguments, size_t vectors, ResultFor<V> (&results)[kCount]) {
+    unsigned flagged = 0;
+    if constexpr (Has::kFlagged) {
+      const auto test = [&](auto... x) { return laneBits(kernel.flagged(x...)); };
+      unrolled<kCount>([&](size_t v) {
+        if (v < vectors) flagged |= arguments(v, test) << v * V::kLanes;
+      });
+    }
+    if (kTestsFirst && flagged != 0) [[unlikely]] {
+      return {flagged, false};
+    }
+    unrolled<kCount>([&](size_t v) {
+      if (v >= vectors) return;
+      const auto result = arguments(v, [&](auto... x) { return kernel.fast(x...); });
+      static_assert(kHasElement || kHasSecondPath || !(Has::kFlagged || requires { result.mask; }),
+                    "nothing serves the flagged lanes");
+      results[v] = valueOf(result);
+      flagged |= flaggedLanesOf(result) << v * V::kLanes;
+    });
+    return {flagged, true};
+  }
+
+  // How far runUntilFlagged goes on after the last whole step, with one padded step. Where lanes are independent and
+  // none is flagged, results do not show where blocks begin, so that it can take all that is left, but for a tail
+  // whose every element is flagged.
+  static size_t paddedStepEnd(size_t stepsEnd, size_t count) {
+    if constexpr (K::kCoupledLanes) {
+      return K::kTail == Tail::kPadded ? count : stepsEnd;
+    } else if constexpr (K::kTail == Tail::kFlagged) {
+      return count - count % kBlock;
+    } else {
+      return count;
+    }
+  }
+
+  // Whether that padded step is the one of runRemainder, which a flagged lane sends through runInMemory; otherwise
+  // runRemainder takes it again.
+  static constexpr bool kPaddedStepIsOne = K::kCoupledLanes || kBlock == 1 || K::kTail == Tail::kFlagged;
+
+  // The steps from index i to `end`, and then the elements up to `last` as a padded step. On leaving at a flagged step,
+  // its arguments are in `saved`: in place they have just been overwritten. A flagged padded step is left unwritten.
   [[gnu::noinline, gnu::flatten]] static Stop runUntilFlagged(const K& shared, const A& where, size_t i, size_t end,
-                                                              Step& saved) {
+                                                              Step& saved, size_t last) {
     // Copies, which no store to a destination can alias.
     const K kernel = shared;
     const A arrays = where;
-    const auto fast = [&](auto... x) { return kernel.fast(x...); };
     const auto save = [&] {
       unrolled<A::kSources>([&](size_t k) {
         std::memcpy(saved.src[k], static_cast<const void*>(arrays.src[k] + i), sizeof saved.src[k]);
@@ -164,34 +234,91 @@ class VectorLoop : ElementLoop<K, A> {
     };
 
     for (; i < end; i += kStep) {
-      unsigned flagged = 0;
-      if constexpr (Has::kFlagged) {
-        const auto test = [&](auto... x) { return laneBits(kernel.flagged(x...)); };
-        unrolled<kVectors>(
-            [&](size_t v) { flagged |= arrays.template apply<Vector>(i + v * kLanes, test) << v * kLanes; });
-      }
-      if (kTestsFirst && flagged != 0) [[unlikely]] {
-        save();
-        return {i, flagged};
-      }
-
-      decltype(valueOf(arrays.template apply<Vector>(i, fast))) results[kVectors];
-      unrolled<kVectors>([&](size_t v) {
-        const auto result = arrays.template apply<Vector>(i + v * kLanes, fast);
-        static_assert(kHasElement || kHasSecondPath || !(Has::kFlagged || requires { result.mask; }),
-                      "nothing serves the flagged lanes");
-        results[v] = valueOf(result);
-        flagged |= flaggedLanesOf(result) << v * kLanes;
-      });
+      Result results[kVectors];
+      const auto arguments = [&](size_t v, auto f) { return arrays.template apply<Vector>(i + v * kLanes, f); };
+      const StepFlags step = computeStep<Vector>(kernel, arguments, kVectors, results);
       const auto store = [&] { unrolled<kVectors>([&](size_t v) { arrays.store(i + v * kLanes, results[v]); }); };
-      if (flagged != 0) [[unlikely]] {
+      if (step.flagged != 0) [[unlikely]] {
         save();
-        store();
-        return {i, flagged};
+        if (step.computed) store();
+        return {i, step.flagged};
       }
       store();
     }
-    return {end, 0};
+    if (end < last && !runInRegisters(kernel, arrays, end, last - end)) return {end, 1};
+    return {last, 0};
+  }
+
+  // Where lanes are independent, results do not depend on how many share a call of `fast`, and a lane of padding is
+  // flagged only if the first element is, so that a tail can go through the narrowest vector of one, two, four...
+  // registers that holds it, if the kernel takes such vectors, and vectors of padding alone can be left out. (A vector
+  // of several registers interleaves their chains of operations, and is faster than as many vectors of one.)
+  template <int kWidth>
+  static constexpr bool kNarrowsTo =
+      !K::kCoupledLanes && kWidth < kLanes && kWidth % kBlock == 0 && MembersFor<VectorOf<In, kWidth>>::kFast &&
+      MembersFor<VectorOf<In, kWidth>>::kFlagged == Has::kFlagged;
+
+  // The arguments of `count` elements from index i, fewer than a step, in vectors V as runInMemory lays them out: the
+  // lanes after the elements hold copies of the first. Only the elements are read, and `vectors` vectors are filled.
+  template <class V, size_t kCount = kStep / V::kLanes>
+  struct PaddedStep {
+    V x[A::kSources][kCount]{};
+    size_t vectors;
+
+    PaddedStep(const A& arrays, size_t i, size_t count, bool skipsPadding)
+        : vectors(skipsPadding ? (count - 1) / V::kLanes + 1 : kCount) {
+      unrolled<A::kSources>([&](size_t k) {
+        const In* from = arrays.src[k] + i;
+        const auto padding = copiesOf<V>(loadAs<In>(from));
+        unrolled<kCount>([&](size_t v) {
+          if (v >= vectors) return;
+          x[k][v] = v * V::kLanes < count ? loadPadded(from + v * V::kLanes, left(count, v), padding) : padding;
+        });
+      });
+    }
+
+    static std::ptrdiff_t left(size_t count, size_t v) { return static_cast<std::ptrdiff_t>(count - v * V::kLanes); }
+
+    // f(x...) for vector v.
+    template <class Function>
+    auto apply(size_t v, Function f) const {
+      if constexpr (A::kSources == 1) {
+        return f(x[0][v]);
+      } else {
+        return f(x[0][v], x[1][v]);
+      }
+    }
+
+    // Stores the elements' lanes of the results.
+    template <class Result>
+    static void store(const A& arrays, size_t i, size_t count, const Result (&results)[kCount]) {
+      unrolled<kCount>([&](size_t v) {
+        if (v * V::kLanes < count) arrays.storeFirst(i + v * V::kLanes, left(count, v), results[v]);
+      });
+    }
+  };
+
+  // The `count` elements from index i, fewer than a step, as runInMemory takes them, but in registers. Returns false,
+  // having written nothing, if a lane is flagged.
+  template <int kWidth = kRegisterLanes<PartOf<In>>>
+  static bool runInRegisters(const K& kernel, const A& arrays, size_t i, size_t count) {
+    if constexpr (kNarrowsTo<kWidth>) {
+      if (count <= kWidth) return runInVectors<VectorOf<In, kWidth>>(kernel, arrays, i, count);
+      return runInRegisters<2 * kWidth>(kernel, arrays, i, count);
+    } else {
+      return runInVectors<Vector>(kernel, arrays, i, count);
+    }
+  }
+
+  template <class V>
+  static bool runInVectors(const K& kernel, const A& arrays, size_t i, size_t count) {
+    constexpr size_t kCount = kStep / V::kLanes;
+    const PaddedStep<V> step(arrays, i, count, !K::kCoupledLanes);
+    ResultFor<V> results[kCount]{};
+    const auto arguments = [&](size_t v, auto f) { return step.apply(v, f); };
+    if (computeStep<V>(kernel, arguments, step.vectors, results).flagged != 0) return false;
+    step.store(arrays, i, count, results);
+    return true;
   }
 
   // Computes the given lanes of the step at index i again, from their saved arguments.
@@ -238,28 +365,72 @@ class VectorLoop : ElementLoop<K, A> {
   }
 
   // Fewer elements than a step: whole blocks, if blocks are shorter than vectors, and then the tail.
-  [[gnu::noinline]] void runRemainder(const A& arrays, size_t i, size_t end) {
+  void runRemainder(const A& arrays, size_t i, size_t end) {
     const size_t tail = K::kCoupledLanes ? i : end - end % kBlock;
-    if (i < tail) runPadded(arrays, i, tail - i, OnFlag::kMend);
+    if (i < tail) runPadded(arrays, i, tail - i);
     if (tail == end) return;
 
     if constexpr (K::kTail == Tail::kPadded || (kBlock == 1 && !K::kCoupledLanes)) {
-      runPadded(arrays, tail, end - tail, OnFlag::kMend);
+      runPadded(arrays, tail, end - tail);
     } else if constexpr (K::kTail == Tail::kSingly) {
       // Independent lanes with none flagged give the same results together as apart.
-      if (!K::kCoupledLanes && runPadded(arrays, tail, end - tail, OnFlag::kGiveUp)) return;
-      for (i = tail; i < end; ++i) runPadded(arrays, i, 1, OnFlag::kMend);
+      if (!K::kCoupledLanes && runAlone(kernel_, arrays, tail, end - tail)) return;
+      for (i = tail; i < end; ++i) runPadded(arrays, i, 1);
     } else if constexpr (kHasSecondPath) {
-      for (i = tail; i < end; ++i) runPadded(arrays, i, 1, OnFlag::kMendAll);
+      if (!K::kCoupledLanes && end - tail > 1 && runSecondPathInRegisters(arrays, tail, end - tail)) return;
+      for (i = tail; i < end; ++i) {
+        if (!runSecondPathInRegisters(arrays, i, 1)) runInMemory(arrays, i, 1, OnFlag::kMendAll);
+      }
     } else {
       for (i = tail; i < end; ++i) this->runElement(arrays, i, arrays, i);
     }
   }
 
-  enum class OnFlag { kMend, kMendAll, kGiveUp };
+  // One step on `count` elements and copies of the first of them.
+  void runPadded(const A& arrays, size_t i, size_t count) {
+    if (!runAlone(kernel_, arrays, i, count)) runInMemory(arrays, i, count, OnFlag::kMend);
+  }
 
-  // One step on `count` elements and copies of the first of them. Returns whether it wrote the results.
-  bool runPadded(const A& arrays, size_t i, size_t count, OnFlag onFlag) {
+  [[gnu::noinline, gnu::flatten]] static bool runAlone(const K& shared, const A& arrays, size_t i, size_t count) {
+    const K kernel = shared;
+    return runInRegisters(kernel, arrays, i, count);
+  }
+
+  // The elements from index i on, where every one is flagged, through `secondPath` in registers: a single one as a
+  // block of copies of itself, as runInMemory takes it, and several padded with copies of the first, which gives the
+  // same results where lanes are independent. Returns false, having written and reported nothing, if a lane must go on
+  // to `element`, or if several are taken together and there is a status, which may depend on the lanes taken.
+  [[gnu::noinline, gnu::flatten]] bool runSecondPathInRegisters(const A& arrays, size_t i, size_t count) {
+    const PaddedStep<Vector> step(arrays, i, count, true);
+    decltype(valueOf(step.apply(0, [&](auto... x) { return secondPathOf(x...); }))) results[kVectors]{};
+    bool served = true;
+    VmStatus status = StatusOk;
+    unrolled<kVectors>([&](size_t v) {
+      if (v >= step.vectors) return;
+      const auto result = step.apply(v, [&](auto... x) { return secondPathOf(x...); });
+      results[v] = valueOf(result);
+      served &= (flaggedLanesOf(result) & firstLanes(std::min(count - v * kLanes, kLanes))) == 0;
+      if (statusOf(result) != StatusOk) status = statusOf(result);
+    });
+    if (!served || (count > 1 && status != StatusOk)) return false;
+    step.store(arrays, i, count, results);
+    this->report(status);
+    return true;
+  }
+
+  template <class... X>
+  auto secondPathOf(X... x) const {
+    if constexpr (Has::kSecondPath) {
+      return kernel_.secondPath(x...);
+    } else {
+      return kernel_.secondPath(x..., valueOf(kernel_.fast(x...)));
+    }
+  }
+
+  enum class OnFlag { kMend, kMendAll };
+
+  // The same through a padded copy, for a step with flagged lanes.
+  [[gnu::noinline]] void runInMemory(const A& arrays, size_t i, size_t count, OnFlag onFlag) {
     Step padded, saved;
     for (size_t k = 0; k < A::kSources; ++k) {
       const In first = loadAs<In>(arrays.src[k] + i);
@@ -267,15 +438,13 @@ class VectorLoop : ElementLoop<K, A> {
       copyFew<kStep>(padded.src[k], arrays.src[k] + i, count);
     }
     const bool needsFast = onFlag != OnFlag::kMendAll || Has::kSecondPathFromFast;
-    const unsigned flagged = needsFast ? runUntilFlagged(kernel_, padded.arrays(), 0, kStep, saved).flagged : 0;
-    if (flagged != 0 && onFlag == OnFlag::kGiveUp) return false;
+    const unsigned flagged = needsFast ? runUntilFlagged(kernel_, padded.arrays(), 0, kStep, saved, kStep).flagged : 0;
     const unsigned lanes = (onFlag == OnFlag::kMendAll ? ~0U : wholeBlocks(flagged)) & firstLanes(count);
     if (lanes != 0) {
       std::memcpy(saved.src, padded.src, sizeof saved.src);
       mend(saved, padded.arrays(), 0, lanes);
     }
     for (size_t k = 0; k < A::kDestinations; ++k) copyFew<kStep>(arrays.dst[k] + i, padded.dst[k], count);
-    return true;
   }
 
   [[gnu::noinline, gnu::flatten]] void runInOrder(const A& arrays, size_t count) {

@@ -46,8 +46,15 @@ struct AcoshA24 : BlockKernel<1> {
   static constexpr int kLanes = V::kLanes;
   static constexpr float kDomainNaN = 0x7FFFFFFF_f32;
 
-  static auto flagged(V x) { return outside(x, 1, kLargest<float>); }
-  static V fast(V x) { return LnOfSumWithRoot_32f<V, -1>::of(x); }
+  template <int N>
+  static auto flagged(Vec<float, N> x) {
+    return outside(x, 1, kLargest<float>);
+  }
+
+  template <int N>
+  static Vec<float, N> fast(Vec<float, N> x) {
+    return LnOfSumWithRoot_32f<Vec<float, N>, -1>::of(x);
+  }
 
   static Outcome<float> element(float x) {
     if (!isNaN(x) && x < 1) return {kDomainNaN, StatusDomain};

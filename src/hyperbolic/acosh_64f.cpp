@@ -42,16 +42,20 @@ struct AcoshA53 : BlockKernel<1> {
                                        0x3F5F1C71BFECD52D_f64, 0xBF46E8B7818C0C1D_f64, 0x3F31C45756012E6A_f64,
                                        0xBF1C73D6F559C80F_f64, 0x3F050E16464BFB1B_f64};
 
-  static auto flagged(V x) { return outside(x, 1, kLargest<double>); }
+  template <int N>
+  static auto flagged(Vec<double, N> x) {
+    return outside(x, 1, kLargest<double>);
+  }
 
-  static V fast(V x) {
+  template <int N>
+  static Vec<double, N> fast(Vec<double, N> x) {
     const auto isSmall = x <= kSeriesLimit, isBig = x > kRootIsArgument;
-    const V t = keepIf(isSmall, x - 1);
+    const Vec<double, N> t = keepIf(isSmall, x - 1);
     const auto square = squareInParts(zeroIf(isBig, x));
     const auto radicand = fastTwoSum(square.hi - 1, square.lo);
     const auto [lead, correction] = seededSqrt(HiLo{select(isSmall, t + t, radicand.hi), zeroIf(isSmall, radicand.lo)});
     const auto root = fastTwoSum(lead, correction);
-    const V series = (polynomial(t, kSeries) * t * root.hi + correction) + lead;
+    const Vec<double, N> series = (polynomial(t, kSeries) * t * root.hi + correction) + lead;
     return select(isSmall, series, lnOfSum(x, root, isBig));
   }
 

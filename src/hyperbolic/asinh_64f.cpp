@@ -57,7 +57,8 @@ struct AsinhA53 : BlockKernel<1> {
   static constexpr double kSeries[] = {0xBFC555555555551B_f64, 0x3FB333333330FAC0_f64, 0xBFA6DB6DAFAB4472_f64,
                                        0x3F9F1C671225ED56_f64, 0xBF96E4B04CD3B907_f64, 0x3F910437F0A10CFB_f64};
 
-  static V logarithm(V a) {
+  template <int N>
+  static Vec<double, N> logarithm(Vec<double, N> a) {
     const auto isBig = a > kRootIsArgument;
     const auto square = squareInParts(zeroIf(isBig, a));
     const auto [sum, error] = twoSum(square.hi, 1);
@@ -65,8 +66,9 @@ struct AsinhA53 : BlockKernel<1> {
     return lnOfSum(a, fastTwoSum(lead, correction), isBig);
   }
 
-  static V fast(V x) {
-    const V a = abs(x);
+  template <int N>
+  static Vec<double, N> fast(Vec<double, N> x) {
+    const Vec<double, N> a = abs(x);
     // The series also carries NaNs and, its leading coefficient being positive, infinities.
     const auto isFar = (a > kSeriesLimit) & (a < kInfinity<double>);
     return select(isFar, logarithm(keepIf(isFar, a)), oddSeries(zeroIf(isFar, a), kSeries)) | signOf(x);

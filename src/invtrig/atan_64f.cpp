@@ -32,8 +32,15 @@ struct AtanA53 : AtanLanes_64f {
   // Further down the low part of the quotient would not survive flush-to-zero.
   static constexpr Magnitudes<double> kRange = {0x1p-960, kAtanRange_64f.limit};
 
-  static auto flagged(F64x16 x) { return kRange.excludes(x); }
-  static F64x16 fast(F64x16 x) { return copySign(preciseAngle(abs(x), 1), x); }
+  template <int N>
+  static auto flagged(Vec<double, N> x) {
+    return kRange.excludes(x);
+  }
+
+  template <int N>
+  static Vec<double, N> fast(Vec<double, N> x) {
+    return copySign(preciseAngle(abs(x), 1), x);
+  }
 
   // Between the two ranges, by the exponent, so that a NaN raises nothing.
   static double element(double x) {

@@ -12,7 +12,10 @@ struct PowLanes_32f : LaneMaskKernel {
   static constexpr int kLanes = 16;
   static constexpr float kLargestBase = 0x7F7FFFFE_f32;
 
-  static auto flagged(F32x16 x, F32x16) { return outside(x, kSmallestNormal<float>, kLargestBase); }
+  template <int N>
+  static auto flagged(Vec<float, N> x, Vec<float, N>) {
+    return outside(x, kSmallestNormal<float>, kLargestBase);
+  }
   static Outcome<float> element(float x, float y) { return PowSpecialLane_32f(x, y); }
 };
 
@@ -82,7 +85,8 @@ struct PowA21 : PowInBinary32 {
 struct PowA24 : PowLanes_32f {
   static constexpr double kLimit = 0x4059FE3700000000_f64;  // 103.972: e^-t is half the smallest subnormal
 
-  static auto fast(F32x16 x, F32x16 y) {
+  template <int N>
+  static auto fast(Vec<float, N> x, Vec<float, N> y) {
     const auto t = lnByEstimate(widen(x)) * widen(y);
     return Flagged{narrow(expByInterpolation(t)), notBelow(abs(t), kLimit)};
   }

@@ -71,10 +71,15 @@ struct Powx_32f : BlockKernel<8> {
 
   explicit Powx_32f(float exponent) : c(exponent) {}
 
-  static auto flagged(F32x16 x) { return notPositiveNormal(x); }
+  template <int N>
+  static auto flagged(Vec<float, N> x) {
+    return notPositiveNormal(x);
+  }
+
   Outcome<float> element(float x) const { return PowxElement_32f(x, c); }
 
-  auto fast(F32x16 x) const {
+  template <int N>
+  auto fast(Vec<float, N> x) const {
     const auto ln = lnOnGrid(widen(x));
     const auto t = widen(c) * (ln.ofRest + (ln.ofExponent + ln.ofTable));
     const auto [n, wideR] = reduceExp(t);

@@ -8,6 +8,7 @@ namespace zorvm {
 template <Real T, int N>
 struct ComplexVec {
   using Part = Vec<T, N>;
+  static constexpr int kLanes = N;
   Part re, im;
 
   // From and to N interleaved pairs. Shuffles do not cross the halves of a register, so the loads and stores do.
@@ -21,11 +22,36 @@ struct ComplexVec {
           return join(Half::load(parts + k * kPerHalf), Half::load(parts + (k + 2) * kPerHalf)).reg;
         }
       };
-      const auto a = piece(0), b = piece(1);
-      return {Part::of(simd::evenLanes(a, b)), Part::of(simd::oddLanes(a, b))};
+      return fromPieces(piece(0), piece(1));
     } else {
       const auto lo = ComplexVec<T, N / 2>::load(parts), hi = ComplexVec<T, N / 2>::load(parts + N);
       return {join(lo.re, hi.re), join(lo.im, hi.im)};
+    }
+  }
+
+  // The same arrangement between N elements and the vector of their 2N parts.
+  static ComplexVec fromParts(Vec<T, 2 * N> parts) {
+    if constexpr (!Part::kOneRegister) {
+      const auto lo = ComplexVec<T, N / 2>::fromParts(parts.lo), hi = ComplexVec<T, N / 2>::fromParts(parts.hi);
+      return {join(lo.re, hi.re), join(lo.im, hi.im)};
+    } else if constexpr (N == kPerHalf) {
+      return fromPieces(lowHalf(parts).reg, highHalf(parts).reg);
+    } else {
+      return fromPieces(join(lowHalf(parts.lo), lowHalf(parts.hi)).reg,
+                        join(highHalf(parts.lo), highHalf(parts.hi)).reg);
+    }
+  }
+
+  Vec<T, 2 * N> parts() const {
+    if constexpr (!Part::kOneRegister) {
+      return join(ComplexVec<T, N / 2>{re.lo, im.lo}.parts(), ComplexVec<T, N / 2>{re.hi, im.hi}.parts());
+    } else {
+      const Part a = Part::of(simd::unpackLow(re.reg, im.reg)), b = Part::of(simd::unpackHigh(re.reg, im.reg));
+      if constexpr (N == kPerHalf) {
+        return join(a, b);
+      } else {
+        return join(join(lowHalf(a), lowHalf(b)), join(highHalf(a), highHalf(b)));
+      }
     }
   }
 
@@ -51,6 +77,12 @@ struct ComplexVec {
  private:
   static constexpr int kPerHalf = 16 / sizeof(T);
   using Half = Vec<T, kPerHalf>;
+
+  // From the registers that hold, in each 128-bit half, the parts of the elements of that half of a vector.
+  template <class Register>
+  static ComplexVec fromPieces(Register a, Register b) {
+    return {Part::of(simd::evenLanes(a, b)), Part::of(simd::oddLanes(a, b))};
+  }
 };
 
 using C32x4 = ComplexVec<float, 4>;

@@ -3,6 +3,9 @@
 
 #include <immintrin.h>
 
+#include <cstddef>
+#include <cstring>
+
 namespace zorvm::simd {
 
 template <class T, int N>
@@ -60,6 +63,30 @@ ZORVM_ORDERED_OPERATIONS(double, sd)
 #undef ZORVM_REGISTER_OPERATIONS
 #undef ZORVM_ORDERED_OPERATIONS
 #undef ZORVM_ORDERED_OPERATION
+
+// Only the lanes whose mask has its sign bit set are read: the others are +0, and their memory need not exist, for
+// they raise no fault.
+inline __m128 maskedLoad(const float* from, __m128 mask) { return _mm_maskload_ps(from, _mm_castps_si128(mask)); }
+inline __m256 maskedLoad(const float* from, __m256 mask) { return _mm256_maskload_ps(from, _mm256_castps_si256(mask)); }
+inline __m128d maskedLoad(const double* from, __m128d mask) { return _mm_maskload_pd(from, _mm_castpd_si128(mask)); }
+inline __m256d maskedLoad(const double* from, __m256d mask) {
+  return _mm256_maskload_pd(from, _mm256_castpd_si256(mask));
+}
+
+// The first `bytes` of a register, fewer than 16 and a multiple of 4, in pieces of 8 and 4 bytes. A masked store would
+// do it in one instruction, but a slow one.
+// The destination needs no alignment, not even that of a float.
+inline void storeFirstBytes(void* to, __m128 a, std::size_t bytes) {
+  char* piece = static_cast<char*>(to);
+  if ((bytes & 8) != 0) {
+    std::memcpy(piece, &a, 8);
+    a = _mm_movehl_ps(a, a);
+    piece += 8;
+  }
+  if ((bytes & 4) != 0) std::memcpy(piece, &a, 4);
+}
+
+inline void storeFirstBytes(void* to, __m128d a, std::size_t bytes) { storeFirstBytes(to, _mm_castpd_ps(a), bytes); }
 
 inline __m128 reciprocalEstimate(__m128 a) { return _mm_rcp_ps(a); }
 inline __m256 reciprocalEstimate(__m256 a) { return _mm256_rcp_ps(a); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -197,6 +198,44 @@ struct Vec : std::conditional_t<N <= kRegisterLanes<T>, simd::OneRegister<T, N>,
     }
   }
 
+  // The lanes of `live` alone, at any alignment: the others are +0, and their memory need not exist.
+  static Vec loadLive(const T* from, Mask<RealOf<T>, N> live) requires Real<T> {
+    if constexpr (kOneRegister) {
+      return of(simd::maskedLoad(from, live.lanes.reg));
+    } else {
+      return join(Vec<T, N / 2>::loadLive(from, {live.lanes.lo}),
+                  Vec<T, N / 2>::loadLive(from + N / 2, {live.lanes.hi}));
+    }
+  }
+
+  // The lanes before lane `count` alone, and nothing after them.
+  void storeFirst(T* to, std::ptrdiff_t count) const requires Real<T> {
+    if (count >= N) {
+      store(to);
+    } else if constexpr (sizeof(T) * N == 16) {
+      if (count > 0) simd::storeFirstBytes(to, this->reg, count * sizeof(T));
+    } else {
+      const Vec<T, N / 2> low = lowHalf(*this);
+      if (count < N / 2) {
+        low.storeFirst(to, count);
+      } else {
+        low.store(to);
+        highHalf(*this).storeFirst(to + N / 2, count - N / 2);
+      }
+    }
+  }
+
+  // kFirst, kFirst + 1, ..., kFirst + N - 1.
+  template <int kFirst = 0>
+  static Vec lanesInOrder() {
+    if constexpr (kOneRegister) {
+      return of(inOrder<kFirst>(std::make_integer_sequence<int, N>()));
+    } else {
+      return join(Vec<T, N / 2>::template lanesInOrder<kFirst>(),
+                  Vec<T, N / 2>::template lanesInOrder<kFirst + N / 2>());
+    }
+  }
+
   T operator[](int lane) const {
     if constexpr (kOneRegister) {
       return this->reg[lane];
@@ -245,6 +284,11 @@ struct Vec : std::conditional_t<N <= kRegisterLanes<T>, simd::OneRegister<T, N>,
   static auto copiesOf(T x, std::integer_sequence<int, kLane...>) {
     return typename simd::RegisterOf<T, N>::Type{(void(kLane), x)...};
   }
+
+  template <int kFirst, int... kLane>
+  static auto inOrder(std::integer_sequence<int, kLane...>) {
+    return typename simd::RegisterOf<T, N>::Type{T(kFirst + kLane)...};
+  }
 };
 
 #undef ZORVM_ARITHMETIC_OPERATOR
@@ -275,6 +319,12 @@ unsigned signBits(Vec<T, N> v) {
 template <Real T, int N>
 unsigned laneBits(Mask<T, N> mask) {
   return signBits(mask.lanes);
+}
+
+// The lanes before lane `count`, which may be negative or beyond the last.
+template <Real T, int N>
+Mask<T, N> lanesBefore(std::ptrdiff_t count) {
+  return Vec<T, N>::lanesInOrder() < Vec<T, N>(static_cast<T>(count));
 }
 
 template <Real T, int N>
