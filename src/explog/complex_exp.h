@@ -45,7 +45,7 @@ struct Direction {
 
 template <size_t kTerms, Floating V>
 Direction<V> directionOf(V y) {
-  const SteppedAngle<V> angle = reduceToSteps<64>(y, nearestInteger<V>);
+  const SteppedAngle<V> angle = reduceToSteps<64>(y, [](V t) { return nearestInteger(t); });
   using Series = TaylorSinCos<kTerms>;
   const auto c = sineTerms<64>(angle, kCosine, ExpSinCosTable64, Series::kSine, Series::kCosine);
   const auto s = sineTerms<64>(angle, kSine, ExpSinCosTable64, Series::kSine, Series::kCosine);

@@ -63,9 +63,10 @@ struct SteppedAngle {
 };
 
 // x in steps of 2 pi / kSteps. The first product is exact for |x| * kSteps <= 2^25.
-// Code that runs under the caller's rounding mode passes nearestInteger.
-template <int kSteps, Floating V>
-SteppedAngle<V> reduceToSteps(V x, Integer<V> (&toInteger)(V) = shiftedInteger<V>) {
+// Code that runs under the caller's rounding mode passes nearestInteger, wrapped in a lambda: a call through a
+// function pointer may stay a call, even in a flattened loop.
+template <int kSteps, Floating V, class ToInteger = decltype([](V t) { return shiftedInteger(t); })>
+SteppedAngle<V> reduceToSteps(V x, ToInteger toInteger = {}) {
   constexpr double kStepsPerRadian = kInvPi<double> * kSteps / 2;
   constexpr double kStep[] = {0x401921FB54400000_f64 / kSteps, 0x3DF0B4611A600000_f64 / kSteps,
                               0x3BC3198A2E037073_f64 / kSteps};
