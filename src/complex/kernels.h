@@ -43,18 +43,10 @@ inline Complex64f roundParts(long double re, long double im) {
   return signalSubnormal(Complex64f{static_cast<double>(re), static_cast<double>(im)});
 }
 
-// x converted in the vector unit, which follows denormals-are-zero. Once a kernel is inlined, GCC would otherwise load
-// a binary32 part into the x87 unit itself, which ignores it. Unlike opaque, this orders nothing else.
-inline double widened(float x) {
-  double y = x;
-  asm("" : "+x"(y));
-  return y;
-}
-
 // A kernel on binary32 elements, as in onComplex32f(ComplexExp, z). Both conversions follow the caller's MXCSR.
 template <class Kernel, std::same_as<Complex32f>... Arguments>
 Complex32f onComplex32f(Kernel kernel, Arguments... z) {
-  const Complex64f w = kernel(Complex64f{widened(z.re), widened(z.im)}...);
+  const Complex64f w = kernel(Complex64f{widenedInVectorUnit(z.re), widenedInVectorUnit(z.im)}...);
   return signalSubnormal(Complex32f{static_cast<float>(w.re), static_cast<float>(w.im)});
 }
 

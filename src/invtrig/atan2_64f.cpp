@@ -53,14 +53,10 @@ struct Atan2A53 : Atan2Lanes_64f {
 
   static F64x16 fast(F64x16 y, F64x16 x) { return preciseAtan2(y, x); }
 
-  // Within the range of the other classes, the tests above also flag pairs with x > 0 whose quotient lies below
-  // 2^-53 in magnitude, down to 2^-2013.
+  // Within the range of the other classes, only this class's tests flag pairs with x > 0 and |y / x| below 2^-53
+  // (down to 2^-2013), whose angle is their quotient within an ulp in every rounding mode.
   static double element(double y, double x) {
-    const auto inRange = [](double v) {  // by the exponent, so that a NaN raises nothing
-      const uint64_t exponent = exponentField(v);
-      return exponent >= exponentField(kAtanRange_64f.low) && exponent < exponentField(kAtanRange_64f.limit);
-    };
-    if (!inRange(y) || !inRange(x) || signBit(x)) return Atan2SpecialLane_64f(y, x);
+    if (!kAtanRange_64f.holds(y) || !kAtanRange_64f.holds(x) || signBit(x)) return Atan2SpecialLane_64f(y, x);
     const double q = y / x;
     return abs(q) < 0x1p-53 ? atanOfTinyQuotient(q) : Atan2SpecialLane_64f(y, x);
   }

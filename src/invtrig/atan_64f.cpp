@@ -42,11 +42,10 @@ struct AtanA53 : AtanLanes_64f {
     return copySign(preciseAngle(abs(x), 1), x);
   }
 
-  // Between the two ranges, by the exponent, so that a NaN raises nothing.
+  // Only this class flags [2^-1020, 2^-960), where atan x is x within an ulp in every rounding mode.
   static double element(double x) {
-    const uint64_t exponent = exponentField(x);
-    const bool betweenRanges = exponent >= exponentField(kAtanRange_64f.low) && exponent < exponentField(kRange.low);
-    return betweenRanges ? atanOfTinyQuotient(x) : AtanSpecialLane_64f(x);
+    constexpr Magnitudes<double> kTinyOnlyHere = {kAtanRange_64f.low, kRange.low};
+    return kTinyOnlyHere.holds(x) ? atanOfTinyQuotient(x) : AtanSpecialLane_64f(x);
   }
 };
 

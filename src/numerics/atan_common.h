@@ -22,6 +22,9 @@ struct Magnitudes {
   Mask<T, N> excludes(Vec<T, N> y, Vec<T, N> x) const {
     return excludes(y) | excludes(x);
   }
+
+  // Whether low <= |x| < limit, both powers of two, read from the exponent alone, so that a NaN raises nothing.
+  bool holds(T x) const { return exponentField(x) >= exponentField(low) && exponentField(x) < exponentField(limit); }
 };
 
 // Here every denominator of the reductions and its reciprocal are normal.

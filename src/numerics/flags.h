@@ -1,4 +1,5 @@
-// Operations that exist for the IEEE flags they raise, protected from being folded or dropped at build time.
+// Operations that exist for the IEEE flags they raise, and barriers that keep the compiler from folding or moving
+// floating-point work.
 #pragma once
 
 #include "numerics/bits.h"
@@ -15,6 +16,14 @@ T opaque(T x) {
 inline long double opaque(long double x) {
   asm volatile("" : "+t"(x));
   return x;
+}
+
+// x converted to binary64 in the vector unit, which follows denormals-are-zero: once a kernel is inlined, GCC would
+// otherwise load a binary32 straight into the x87 unit, which ignores it. Unlike opaque, this orders nothing else.
+inline double widenedInVectorUnit(float x) {
+  double y = x;
+  asm("" : "+x"(y));
+  return y;
 }
 
 // Makes the compiler carry out the computation of x, although nothing reads it.

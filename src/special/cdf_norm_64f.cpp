@@ -27,7 +27,7 @@ struct CdfNormA26 : CdfNormLanes_64f {
 struct CdfNormA50 : CdfNormLanes_64f {
   static F64x4 fast(F64x4 x) {
     const auto [m, exponential, scale] =
-        gaussianTailFactors<true>(CdfNormPieceTable_A50, abs(x), minusHalfSquare(abs(x)));
+        gaussianTailFactors<NaNOf::kHead>(CdfNormPieceTable_A50, abs(x), minusHalfSquare(abs(x)));
     return saturate(cdfNormLimit(x) - orderedMul(exponential, m) * orBits(scale, signOf(x)), x);
   }
 };

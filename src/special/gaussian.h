@@ -30,6 +30,9 @@ HiLo<V> minusHalfSquare(V a) {
   return {hi * 0.5, lo * 0.5};
 }
 
+// Which NaN a sum gives where two meet: whichever the compiler's order of operands makes it, or that of the head of s.
+enum class NaNOf { kEither, kHead };
+
 namespace gaussian {
 
 // ln 2 / 128.
@@ -37,12 +40,12 @@ inline constexpr ReductionStep<double> kStep = {128 * kLog2e<double>, 0x3F762E43
 inline constexpr double kTaylor[] = {
     1, 1, 1.0 / 2, 0x3FC5555555555555_f64, 0x3FA5555555555555_f64, 0x3F81111111111111_f64};
 
-// e^r - 1. With kHeadNaN a NaN is that of s.hi, or the default NaN where s.hi is infinite, in every build; the
+// e^r - 1. With NaNOf::kHead a NaN is that of s.hi, or the default NaN where s.hi is infinite, in every build; the
 // ordered sum costs a little.
-template <bool kHeadNaN = false, class V>
+template <NaNOf kNaN = NaNOf::kEither, class V>
 V expm1OfRest(HiLo<V> s, V n) {
   const V rest = remainderAfter(s.hi, n, kStep);
-  const V r = kHeadNaN ? orderedAdd(rest, s.lo) : rest + s.lo;
+  const V r = kNaN == NaNOf::kHead ? orderedAdd(rest, s.lo) : rest + s.lo;
   return hornerOver<5, 1>(r, kTaylor) * r;
 }
 
@@ -71,12 +74,12 @@ struct TailFactors {
   V factor, exponential, scale;
 };
 
-template <bool kHeadNaN = false, size_t kRows, class V>
+template <NaNOf kNaN = NaNOf::kEither, size_t kRows, class V>
 TailFactors<V> gaussianTailFactors(const double (&table)[kRows][13], V a, HiLo<V> s, double unit = 1) {
   const V factor = hornerOver<12, 0>(CoarsePieces::offset(a), CoarsePieces::row(table, a));
   const auto [n, nBits] = shiftedInteger(s.hi * gaussian::kStep.reciprocal);
   const V power = gather(Exp2FracTable128, nBits & 127);
-  return {factor, gaussian::expm1OfRest<kHeadNaN>(s, n) * power + power, binadeOf<128>(nBits, unit)};
+  return {factor, gaussian::expm1OfRest<kNaN>(s, n) * power + power, binadeOf<128>(nBits, unit)};
 }
 
 // unit * e^s times the polynomial, with the scale kept apart.
