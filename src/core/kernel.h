@@ -35,9 +35,8 @@ auto asParts(const Arrays<In, kSources, In, 1>& arrays) {
   return parts;
 }
 
-// Not inlined, so that no arithmetic can move out from under the guard.
 template <class K, class A, class... Operand>
-[[gnu::noinline]] VmStatus runGuarded(const A& arrays, size_t count, Operand... operand) {
+VmStatus runKernel(const A& arrays, size_t count, Operand... operand) {
   const auto run = [&](const auto& kernel) { return runLoop(kernel, arrays, count); };
   if constexpr (requires { K::choose(operand..., run); }) {
     return K::choose(operand..., run);
@@ -49,13 +48,22 @@ template <class K, class A, class... Operand>
   }
 }
 
+// Not inlined, so that no arithmetic can move out from under the guard.
+template <class K, class A, class... Operand>
+[[gnu::noinline]] VmStatus runGuarded(const A& arrays, size_t count, Operand... operand) {
+  return runKernel<K>(arrays, count, operand...);
+}
+
 template <class K, class A, class... Operand>
 VmStatus runChecked(const A& arrays, int len, Operand... operand) {
   if (K::kChecks == Checks::kCountFirst && len < 1) return StatusBadLength;
   if (arrays.anyNull()) return StatusNullPointer;
   if (len < 1) return StatusBadLength;
+  const auto count = static_cast<size_t>(len);
+  // Without a guard nothing needs the boundary, and a call of a few elements is mostly calls.
+  if constexpr (std::same_as<typename K::Guard, NoGuard>) return runKernel<K>(arrays, count, operand...);
   [[maybe_unused]] const typename K::Guard guard{};
-  return runGuarded<K>(arrays, static_cast<size_t>(len), operand...);
+  return runGuarded<K>(arrays, count, operand...);
 }
 
 // The four parameter lists of the library.

@@ -34,8 +34,7 @@ struct AtanhA50 {
 // passes, whose short chains overlap better than one long one. Largest error 0.70 ulp.
 struct AtanhA53 : BlockKernel<2> {
   using Guard = BothGuards<X87ExtendedGuard, DefaultMxcsrGuard>;
-  using V = F64x16;
-  static constexpr int kLanes = V::kLanes;
+  static constexpr int kLanes = 16;
 
   static constexpr double kSeriesLimit = 0x1p-8;
   static constexpr double kSeries[] = {1. / 3, 1. / 5, 1. / 7};
@@ -73,19 +72,23 @@ struct AtanhA53 : BlockKernel<2> {
     return static_cast<double>(((e * std::numbers::ln2_v<long double> + lnHi) + lnLo) + u * polynomial(u, kLog1p));
   }
 
-  static auto flagged(V x) { return (abs(x) < kSeriesLimit) | notBelow(abs(x), 1); }
+  template <int N>
+  static auto flagged(Vec<double, N> x) {
+    return (abs(x) < kSeriesLimit) | notBelow(abs(x), 1);
+  }
 
-  static V fast(V x) {
-    double a[kLanes], logarithms[kLanes];
-    long double z[kLanes];
+  template <int N>
+  static Vec<double, N> fast(Vec<double, N> x) {
+    double a[N], logarithms[N];
+    long double z[N];
     select(flagged(x), kSeriesLimit, abs(x)).store(a);  // the x87 unit is very slow on NaNs and infinities
-    for (int k = 0; k < kLanes; k += 2) {
+    for (int k = 0; k < N; k += 2) {
       const auto [first, second] = quotients(a[k], a[k + 1]);
       z[k] = first;
       z[k + 1] = second;
     }
-    for (int k = 0; k < kLanes; ++k) logarithms[k] = ln(z[k]);
-    return (V::load(logarithms) * 0.5) | signOf(x);
+    for (int k = 0; k < N; ++k) logarithms[k] = ln(z[k]);
+    return (Vec<double, N>::load(logarithms) * 0.5) | signOf(x);
   }
 
   static Outcome<double> element(double x) {

@@ -45,15 +45,22 @@ struct SqrtA21 : SqrtLanes<float> {
 
 // A second step, on the residual x - root^2. Largest error 0.75 ulp.
 struct SqrtA24 : SqrtLanes<float> {
-  // At the very ends of the range root^2 may overflow or be flushed to zero.
+  // At the very ends of the range root^2 may overflow or be flushed to zero, below kSmallestArgument only where
+  // subnormals are flushed. Reading MXCSR costs as much as a short call, so that only the lanes between the smallest
+  // normal and kSmallestArgument read it, to take the fast result where nothing is flushed.
+  static constexpr float kSmallestArgument = 0x1.002p-126f;
   static constexpr float kLargestArgument = 0x7F7FEFFF_f32;
-  float smallestArgument = flushesSubnormals() ? 0x1.002p-126f : kSmallestNormal<float>;
 
-  auto flagged(F32x8 x) const { return outside(x, smallestArgument, kLargestArgument); }
+  static auto flagged(F32x8 x) { return outside(x, kSmallestArgument, kLargestArgument); }
 
   static F32x8 fast(F32x8 x) {
     const auto [root, slope] = CoupledRoot<F32x8>::from(x, rsqrtEstimate(x)).refined();
     return slope * (x - root * root) + root;
+  }
+
+  static Outcome<float> element(float x) {
+    if (x >= kSmallestNormal<float> && x < kSmallestArgument && !flushesSubnormals()) return fast(F32x8(x))[0];
+    return SqrtSpecialLane(x);
   }
 };
 
