@@ -73,9 +73,8 @@ inline __m256d maskedLoad(const double* from, __m256d mask) {
   return _mm256_maskload_pd(from, _mm256_castpd_si256(mask));
 }
 
-// The first `bytes` of a register, fewer than 16 and a multiple of 4, in pieces of 8 and 4 bytes. A masked store would
-// do it in one instruction, but a slow one.
-// The destination needs no alignment, not even that of a float.
+// The first `bytes` of a register, fewer than 16 and a multiple of 4, in pieces of 8 and 4 bytes, to a destination that
+// needs no alignment, not even that of a float. A masked store would do it in one instruction, but a slow one.
 inline void storeFirstBytes(void* to, __m128 a, std::size_t bytes) {
   char* piece = static_cast<char*>(to);
   if ((bytes & 8) != 0) {
