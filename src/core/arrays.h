@@ -99,6 +99,26 @@ struct Arrays {
   std::array<const In*, kSources> src;
   std::array<Out*, kDestinations> dst;
 
+  // The arrays as the argument of runUntilFlagged, which is not inlined and copies them. GCC turns that reference into
+  // a value, which the Windows convention passes by pointer to a copy. From arrays in memory GCC would make the copy
+  // with one wide load from the narrower stores that wrote them, a load that cannot be forwarded from them and costs
+  // some 7 ns a call; taken a pointer at a time through a register, which keeps GCC from joining the moves, it is made
+  // with plain stores. Elsewhere such a value travels in registers.
+#ifdef _WIN32
+  Arrays asArgument() const {
+    Arrays copy;
+    const auto take = [](auto* pointer) {
+      asm("" : "+r"(pointer));
+      return pointer;
+    };
+    for (size_t k = 0; k < kSources; ++k) copy.src[k] = take(src[k]);
+    for (size_t k = 0; k < kDestinations; ++k) copy.dst[k] = take(dst[k]);
+    return copy;
+  }
+#else
+  const Arrays& asArgument() const { return *this; }
+#endif
+
   bool anyNull() const { return !src.front() || !src.back() || !dst.front() || !dst.back(); }
 
   Arrays from(size_t i) const {

@@ -137,7 +137,7 @@ class VectorLoop : ElementLoop<K, A> {
     const size_t last = paddedStepEnd(stepsEnd, count);
     for (size_t i = 0; i < last; i += kStep) {
       Step saved;
-      const Stop stop = runUntilFlagged(kernel_, arrays, i, stepsEnd, saved, last);
+      const Stop stop = runUntilFlagged(kernel_, arrays.asArgument(), i, stepsEnd, saved, last);
       if (stop.flagged == 0) break;
       if (stop.index == stepsEnd) {
         if constexpr (!kPaddedStepIsOne) {
