@@ -83,7 +83,8 @@ struct DoubleDoubleProduct : PairKernel {
     return Flagged{eachPart<C64x4>(parts, sumOf<F64x4>), flagged};
   }
 
-  static Complex64f element(Complex64f a, Complex64f b) {
+  // Flat: called, each product would return its two parts through memory.
+  [[gnu::flatten]] static Complex64f element(Complex64f a, Complex64f b) {
     if (kElementRange.excludes(a) || kElementRange.excludes(b)) return kFallback(a, b);
     return eachPart<Complex64f>(kProduct(a, b), [](HiLo<double> x) { return static_cast<double>(extendedSum(x)); });
   }
@@ -126,7 +127,8 @@ struct DoubleDoubleQuotient : PairKernel {
     return Flagged{C64x4{times(re, r), times(im, r)}, flagged};
   }
 
-  Complex64f element(Complex64f a, Complex64f b) const {
+  // Flat, as the product's.
+  [[gnu::flatten]] Complex64f element(Complex64f a, Complex64f b) const {
     if (kDividendRange.excludes(a) || divisorRange.excludes(b)) return DivFallback_64fc(a, b);
     const long double r = extendedSum(reciprocalOf(squaredModulus(b.re, b.im)));
     const auto [re, im] = multiplyByConjugate(a, b);

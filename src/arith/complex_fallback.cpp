@@ -41,13 +41,14 @@ bool anySpecialPart(Complex64f a, Complex64f b) { return hasSpecialPart(a) || ha
 
 }  // namespace
 
-Complex64f MulFallback_64fc(Complex64f a, Complex64f b) {
+// Flat, so that the extended values stay in the x87 unit rather than pass through memory between calls.
+[[gnu::flatten]] Complex64f MulFallback_64fc(Complex64f a, Complex64f b) {
   const Extended x = extend(a), y = extend(b);
   if (!anySpecialPart(a, b)) return rounded(product(x, y, extendedDot));
   return rounded({x.re * y.re - x.im * y.im, x.re * y.im + x.im * y.re});
 }
 
-Complex64f MulByConjFallback_64fc(Complex64f a, Complex64f b) {
+[[gnu::flatten]] Complex64f MulByConjFallback_64fc(Complex64f a, Complex64f b) {
   const Extended x = extend(a), y = extend(b);
   if (!anySpecialPart(a, b)) return rounded(productWithConjugate(x, y, extendedDot));
   // The negation inverts the sign of a NaN too; a compiler would fold it into the product or the sum.
@@ -55,7 +56,7 @@ Complex64f MulByConjFallback_64fc(Complex64f a, Complex64f b) {
   return rounded({x.re * y.re + x.im * y.im, negated + x.im * y.re});
 }
 
-Complex64f DivFallback_64fc(Complex64f a, Complex64f b) {
+[[gnu::flatten]] Complex64f DivFallback_64fc(Complex64f a, Complex64f b) {
   const Extended x = extend(a), y = extend(b);
   const Extended numerator = anySpecialPart(a, b) ? Extended{x.re * y.re + x.im * y.im, x.im * y.re - x.re * y.im}
                                                   : productWithConjugate(x, y, extendedDot);
