@@ -103,7 +103,7 @@ struct Arrays {
   // a value, which the Windows convention passes by pointer to a copy. From arrays in memory GCC would make the copy
   // with one wide load from the narrower stores that wrote them, a load that cannot be forwarded from them and costs
   // some 7 ns a call; taken a pointer at a time through a register, which keeps GCC from joining the moves, it is made
-  // with plain stores. Elsewhere such a value travels in registers.
+  // with plain stores. On Linux GCC passes the arrays in registers or leaves the reference, and copies nothing.
 #ifdef _WIN32
   Arrays asArgument() const {
     Arrays copy;
