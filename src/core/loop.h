@@ -8,8 +8,10 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "core/arrays.h"
@@ -133,11 +135,78 @@ class VectorLoop : ElementLoop<K, A> {
         return StatusOk;
       }
     }
+#ifdef _WIN32
+    if (loopFrame_.load(std::memory_order_relaxed) >= kSpillingFrame) return runAligned(kernel_, arrays, count);
+#endif
+    return runSteps(arrays, count);
+  }
+
+ private:
+  struct Stop {
+    size_t index;
+    unsigned flagged;  // bit k for element index + k
+#ifdef _WIN32
+    std::uintptr_t loopStack;  // the stack pointer of runUntilFlagged
+#endif
+  };
+
+  static Stop stopAt(size_t index, unsigned flagged) {
+#ifdef _WIN32
+    return {index, flagged, stackPointer()};
+#else
+    return {index, flagged};
+#endif
+  }
+
+#ifdef _WIN32
+  // Under the Windows convention GCC aligns the stack to 16 bytes only, and lays the vector spills of runUntilFlagged
+  // out 32 bytes apart from its stack pointer: unless that pointer is a multiple of 32, half of them straddle cache
+  // lines, and a kernel takes up to a quarter longer from one caller than from another. So the first call learns how
+  // far below its own the loop's stack pointer lies, which is the same for every call, and where the loop's frame holds
+  // more than a return address, eight pushed registers and ten saved vector registers (232 bytes), so that it must hold
+  // spills, each call is made 16 bytes lower if that aligns them.
+  static constexpr std::uintptr_t kSpillingFrame = 256;
+  static inline std::atomic<std::uintptr_t> loopFrame_{UINTPTR_MAX};  // the distance, unknown before the first call
+
+  // Static, so that no caller needs this loop in memory.
+  [[gnu::noinline]] static VmStatus runAligned(const K& kernel, const A& arrays, size_t count) {
+    std::uintptr_t callStack = stackPointer();
+    const auto misaligned = [&] { return ((callStack - loopFrame_.load(std::memory_order_relaxed)) & 16) != 0; };
+    // GCC neither folds an allocation in a loop into the frame nor probes it. Aligned to 16 bytes, 16 of them move the
+    // stack pointer by 16 modulo 32; aligned to 32, as AVX has it, 32 of them take 48.
+    size_t trips = 1;
+    asm("" : "+r"(trips));
+    for (; trips != 0; --trips) {
+      if (misaligned()) callStack = stackPointer(__builtin_alloca(16));
+      if (misaligned()) callStack = stackPointer(__builtin_alloca(32));
+    }
+    return VectorLoop(kernel).runSteps(arrays, count, callStack);
+  }
+
+  // The stack pointer, read once `after` exists.
+  static std::uintptr_t stackPointer(const void* after = nullptr) {
+    std::uintptr_t pointer;
+    asm volatile("mov %%rsp, %0" : "=r"(pointer) : "r"(after));
+    return pointer;
+  }
+#endif
+
+  // Under Windows inlined into both callers, and learning where callStack is given.
+#ifdef _WIN32
+  [[gnu::always_inline]] VmStatus runSteps(const A& arrays, size_t count, std::uintptr_t callStack = 0) {
+#else
+  VmStatus runSteps(const A& arrays, size_t count) {
+#endif
     const size_t stepsEnd = count - count % kStep;
     const size_t last = paddedStepEnd(stepsEnd, count);
     for (size_t i = 0; i < last; i += kStep) {
       Step saved;
       const Stop stop = runUntilFlagged(kernel_, arrays.asArgument(), i, stepsEnd, saved, last);
+#ifdef _WIN32
+      if (callStack != 0 && callStack - stop.loopStack != loopFrame_.load(std::memory_order_relaxed)) {
+        loopFrame_.store(callStack - stop.loopStack, std::memory_order_relaxed);
+      }
+#endif
       if (stop.flagged == 0) break;
       if (stop.index == stepsEnd) {
         if constexpr (!kPaddedStepIsOne) {
@@ -153,12 +222,6 @@ class VectorLoop : ElementLoop<K, A> {
     if (last < count) runRemainder(arrays, last, count);
     return this->status_;
   }
-
- private:
-  struct Stop {
-    size_t index;
-    unsigned flagged;  // bit k for element index + k
-  };
 
   static constexpr unsigned firstLanes(size_t count) { return (1U << count) - 1; }
 
@@ -241,12 +304,12 @@ class VectorLoop : ElementLoop<K, A> {
       if (step.flagged != 0) [[unlikely]] {
         save();
         if (step.computed) store();
-        return {i, step.flagged};
+        return stopAt(i, step.flagged);
       }
       store();
     }
-    if (end < last && !runInRegisters(kernel, arrays, end, last - end)) return {end, 1};
-    return {last, 0};
+    if (end < last && !runInRegisters(kernel, arrays, end, last - end)) return stopAt(end, 1);
+    return stopAt(last, 0);
   }
 
   // Where lanes are independent, results do not depend on how many share a call of `fast`, and a lane of padding is

@@ -2,12 +2,25 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
+#include <vector>
+
 #include "simd/control_registers.h"
 
 namespace zorvm {
 namespace {
 
 constexpr const char* kDll = "zorvmq4-7.0.dll";
+
+using Binary = int (*)(const double*, const double*, double*, int);
+
+// f(a, b) of complex elements into `to`, with the stack `depth` bytes lower than otherwise.
+[[gnu::noinline]] int callLower(std::size_t depth, Binary f, const std::vector<double>& a, const std::vector<double>& b,
+                                std::vector<double>& to) {
+  auto* gap = static_cast<volatile char*>(__builtin_alloca(depth + 1));
+  gap[0] = 0;
+  return f(a.data(), b.data(), to.data(), static_cast<int>(to.size() / 2));
+}
 
 TEST(Dll, LoadingLeavesTheFloatingPointStateAlone) {
   ASSERT_EQ(GetModuleHandleA(kDll), nullptr);
@@ -64,6 +77,29 @@ TEST(Dll, VersionResource) {
   EXPECT_STREQ(text("ProductVersion"), "7.0 build 205.58");
   EXPECT_STREQ(text("InternalName"), kDll);
   EXPECT_STREQ(text("OriginalFilename"), kDll);
+}
+
+// A loop that keeps vectors on its stack is entered 16 bytes lower from callers whose stack would leave them
+// straddling cache lines, as its first call finds out.
+TEST(Dll, ResultsDoNotDependOnTheCallersStack) {
+  const FARPROC procedure = GetProcAddress(LoadLibraryA(kDll), "zorsMulByConj_64fc_A53");
+  ASSERT_NE(procedure, nullptr);
+  const auto multiply = reinterpret_cast<Binary>(reinterpret_cast<void (*)()>(procedure));
+  // 37 elements, one with a zero part, which stops the loop for the element path.
+  std::vector<double> a(2 * 37), b(2 * 37);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    a[i] = 1 + i / 7.0;
+    b[i] = 3 - i / 5.0;
+  }
+  a[41] = 0;
+
+  std::vector<double> first(a.size());
+  const int status = callLower(0, multiply, a, b, first);
+  for (std::size_t depth = 0; depth < 128; depth += 16) {
+    std::vector<double> results(a.size());
+    EXPECT_EQ(callLower(depth, multiply, a, b, results), status) << depth;
+    EXPECT_EQ(std::memcmp(results.data(), first.data(), results.size() * sizeof(double)), 0) << depth;
+  }
 }
 
 }  // namespace
