@@ -150,6 +150,7 @@ class VectorLoop : ElementLoop<K, A> {
 #endif
   };
 
+  // Under Windows a Stop also carries the stack pointer of runUntilFlagged, which makes it.
   static Stop stopAt(size_t index, unsigned flagged) {
 #ifdef _WIN32
     return {index, flagged, stackPointer()};
@@ -191,7 +192,8 @@ class VectorLoop : ElementLoop<K, A> {
   }
 #endif
 
-  // Under Windows inlined into both callers, and learning where callStack is given.
+  // The steps of run. Under Windows it is inlined into run and runAligned alike, and where runAligned gives the stack
+  // pointer of the call, it learns from each call how far below that the loop's lies.
 #ifdef _WIN32
   [[gnu::always_inline]] VmStatus runSteps(const A& arrays, size_t count, std::uintptr_t callStack = 0) {
 #else
