@@ -4,7 +4,8 @@
 // calls nothing, so its constants stay in registers, and it leaves at the first step with a flagged lane, for `mend`
 // to finish. What is left after the last whole step is padded in registers with copies of its first element, and read
 // and written no further than the array goes; only a padded step with a flagged lane goes through a padded copy in
-// memory, and through the same two functions.
+// memory, and through the same two functions. Where lanes are independent, that tail takes the narrowest vectors that
+// hold it.
 #pragma once
 
 #include <algorithm>
@@ -243,10 +244,10 @@ class VectorLoop : ElementLoop<K, A> {
     bool computed;     // whether there are results, which kTestsFirst leaves out where a lane is flagged
   };
 
-  // Tests and computes the first `vectors` of the kCount vectors V of a step, the arguments of vector v being those
-  // that arguments(v, f) passes to f.
+  // The lanes that `flagged` finds in the first `vectors` of the kCount vectors V of a step, the arguments of vector v
+  // being those that arguments(v, f) passes to f.
   template <class V, size_t kCount, class Arguments>
-  static StepFlags computeStep(const K& kernel, Arguments arguments, size_t vectors, ResultFor<V> (&results)[kCount]) {
+  static unsigned testStep(const K& kernel, Arguments arguments, size_t vectors) {
     unsigned flagged = 0;
     if constexpr (Has::kFlagged) {
       const auto test = [&](auto... x) { return laneBits(kernel.flagged(x...)); };
@@ -254,9 +255,13 @@ class VectorLoop : ElementLoop<K, A> {
         if (v < vectors) flagged |= arguments(v, test) << v * V::kLanes;
       });
     }
-    if (kTestsFirst && flagged != 0) [[unlikely]] {
-      return {flagged, false};
-    }
+    return flagged;
+  }
+
+  // The results of `fast` for the same vectors, and the lanes it flags.
+  template <class V, size_t kCount, class Arguments>
+  static unsigned computeFast(const K& kernel, Arguments arguments, size_t vectors, ResultFor<V> (&results)[kCount]) {
+    unsigned flagged = 0;
     unrolled<kCount>([&](size_t v) {
       if (v >= vectors) return;
       const auto result = arguments(v, [&](auto... x) { return kernel.fast(x...); });
@@ -265,7 +270,17 @@ class VectorLoop : ElementLoop<K, A> {
       results[v] = valueOf(result);
       flagged |= flaggedLanesOf(result) << v * V::kLanes;
     });
-    return {flagged, true};
+    return flagged;
+  }
+
+  // Both, for a step.
+  template <class V, size_t kCount, class Arguments>
+  static StepFlags computeStep(const K& kernel, Arguments arguments, size_t vectors, ResultFor<V> (&results)[kCount]) {
+    const unsigned flagged = testStep<V, kCount>(kernel, arguments, vectors);
+    if (kTestsFirst && flagged != 0) [[unlikely]] {
+      return {flagged, false};
+    }
+    return {flagged | computeFast<V, kCount>(kernel, arguments, vectors, results), true};
   }
 
   // How far runUntilFlagged goes on after the last whole step, with one padded step. Where lanes are independent and
@@ -315,13 +330,26 @@ class VectorLoop : ElementLoop<K, A> {
   }
 
   // Where lanes are independent, results do not depend on how many share a call of `fast`, and a lane of padding is
-  // flagged only if the first element is, so that a tail can go through the narrowest vector of one, two, four...
-  // registers that holds it, if the kernel takes such vectors, and vectors of padding alone can be left out. (A vector
-  // of several registers interleaves their chains of operations, and is faster than as many vectors of one.)
+  // flagged only if the element it copies is, so that a tail can go through the narrowest vector that holds it, if the
+  // kernel takes such vectors, and vectors of padding alone can be left out. The narrowest is half a register of
+  // binary32, which a kernel that works in binary64 widens into one, and otherwise one register. (A vector of several
+  // registers interleaves their chains of operations, and is faster than as many vectors of one.)
   template <int kWidth>
   static constexpr bool kNarrowsTo =
       !K::kCoupledLanes && kWidth < kLanes && kWidth % kBlock == 0 && MembersFor<VectorOf<In, kWidth>>::kFast &&
       MembersFor<VectorOf<In, kWidth>>::kFlagged == Has::kFlagged;
+  static constexpr int kRegisterWidth = kRegisterLanes<PartOf<In>>;
+  static constexpr int kNarrowestWidth = std::same_as<PartOf<In>, float> ? kRegisterWidth / 2 : kRegisterWidth;
+
+  // Whether the kernel takes vectors of kWidth lanes in a tail.
+  template <int kWidth>
+  static consteval bool takes() {
+    if constexpr (kWidth < kNarrowestWidth) {
+      return false;
+    } else {
+      return kNarrowsTo<kWidth>;
+    }
+  }
 
   // The arguments of `count` elements from index i, fewer than a step, in vectors V as runInMemory lays them out: the
   // lanes after the elements hold copies of the first. Only the elements are read, and `vectors` vectors are filled.
@@ -365,14 +393,30 @@ class VectorLoop : ElementLoop<K, A> {
 
   // The `count` elements from index i, fewer than a step, as runInMemory takes them, but in registers. Returns false,
   // having written nothing, if a lane is flagged.
-  template <int kWidth = kRegisterLanes<PartOf<In>>>
+  template <int kWidth = kNarrowestWidth>
   static bool runInRegisters(const K& kernel, const A& arrays, size_t i, size_t count) {
-    if constexpr (kNarrowsTo<kWidth>) {
-      if (count <= kWidth) return runInVectors<VectorOf<In, kWidth>>(kernel, arrays, i, count);
+    if constexpr (kWidth < kRegisterWidth && !kNarrowsTo<kWidth>) {
       return runInRegisters<2 * kWidth>(kernel, arrays, i, count);
+    } else if constexpr (kNarrowsTo<kWidth>) {
+      if (count > kWidth) return runInRegisters<2 * kWidth>(kernel, arrays, i, count);
+      return runInWidth<kWidth>(kernel, arrays, i, count);
     } else {
-      return runInVectors<Vector>(kernel, arrays, i, count);
+      return runInWidth<kLanes>(kernel, arrays, i, count);
     }
+  }
+
+  // The same in a vector of kWidth lanes, or, where more than half of them but no more than three quarters are wanted,
+  // in a whole vector of half as many and a padded one of a quarter, which compute a quarter fewer lanes. The hint only
+  // lays the split out of line: laid out first, it made a vector of four binary64 registers, whose registers are the
+  // scarcest, 5 to 9% slower for 13 to 15 elements.
+  template <int kWidth>
+  static bool runInWidth(const K& kernel, const A& arrays, size_t i, size_t count) {
+    if constexpr (takes<kWidth / 2>() && takes<kWidth / 4>()) {
+      if (count > kWidth / 2 && count <= kWidth / 2 + kWidth / 4) [[unlikely]] {
+        return runSplit<VectorOf<In, kWidth / 2>, VectorOf<In, kWidth / 4>>(kernel, arrays, i, count);
+      }
+    }
+    return runInVectors<VectorOf<In, kWidth>>(kernel, arrays, i, count);
   }
 
   template <class V>
@@ -383,6 +427,26 @@ class VectorLoop : ElementLoop<K, A> {
     const auto arguments = [&](size_t v, auto f) { return step.apply(v, f); };
     if (computeStep<V>(kernel, arguments, step.vectors, results).flagged != 0) return false;
     step.store(arrays, i, count, results);
+    return true;
+  }
+
+  // The same as a vector Whole, read in place, and the rest in a vector Rest, padded with copies of its own first
+  // element. All are tested before any is computed, and nothing is written if a lane is flagged.
+  template <class Whole, class Rest>
+  static bool runSplit(const K& kernel, const A& arrays, size_t i, size_t count) {
+    constexpr size_t kWhole = Whole::kLanes;
+    const auto wholeArguments = [&](size_t, auto f) { return arrays.template apply<Whole>(i, f); };
+    const PaddedStep<Rest, 1> rest(arrays, i + kWhole, count - kWhole, true);
+    const auto restArguments = [&](size_t v, auto f) { return rest.apply(v, f); };
+    unsigned flagged = testStep<Whole, 1>(kernel, wholeArguments, 1) | testStep<Rest, 1>(kernel, restArguments, 1);
+    if (kTestsFirst && flagged != 0) return false;
+    ResultFor<Whole> first[1]{};
+    ResultFor<Rest> last[1]{};
+    flagged |= computeFast<Whole, 1>(kernel, wholeArguments, 1, first);
+    flagged |= computeFast<Rest, 1>(kernel, restArguments, 1, last);
+    if (flagged != 0) return false;
+    arrays.store(i, first[0]);
+    rest.store(arrays, i + kWhole, count - kWhole, last);
     return true;
   }
 
