@@ -5,7 +5,7 @@
 // to finish. What is left after the last whole step is padded in registers with copies of its first element, and read
 // and written no further than the array goes; only a padded step with a flagged lane goes through a padded copy in
 // memory, and through the same two functions. Where lanes are independent, that tail takes the narrowest vectors that
-// hold it.
+// hold it, and a vector that holds only the last of it is padded with copies of its own first element.
 #pragma once
 
 #include <algorithm>
