@@ -174,8 +174,9 @@ class VectorLoop : ElementLoop<K, A> {
   [[gnu::noinline]] static VmStatus runAligned(const K& kernel, const A& arrays, size_t count) {
     std::uintptr_t callStack = stackPointer();
     const auto misaligned = [&] { return ((callStack - loopFrame_.load(std::memory_order_relaxed)) & 16) != 0; };
-    // GCC neither folds an allocation in a loop into the frame nor probes it. Aligned to 16 bytes, 16 of them move the
-    // stack pointer by 16 modulo 32; aligned to 32, as AVX has it, 32 of them take 48.
+    // GCC neither folds an allocation in a loop into the frame nor probes it. Where it rounds allocations to 16 bytes,
+    // one of 16 moves the stack pointer by 16 modulo 32; where it rounds them to 32, as for AVX, that one leaves the
+    // pointer as aligned as it was, and one of 32 moves it by 48, which is 16 modulo 32.
     size_t trips = 1;
     asm("" : "+r"(trips));
     for (; trips != 0; --trips) {
