@@ -14,9 +14,15 @@ bool holds(const Function& function, const Expected& expected, double y, unsigne
     case Expected::Kind::kExactly:
       return bits == std::bit_cast<std::uint64_t>(function.representable(expected.value));
     case Expected::Kind::kAbout: {
-      const double bound = modes == 0 ? boundOf(function).ulps : boundOf(function).inOtherModes();
+      const Bound own = expected.bound != 0 ? Bound{expected.bound} : boundOf(function);
       return std::signbit(y) == std::signbit(expected.approximate) &&
-             ulpsBetween(function, y, expected.approximate, expected.approximate) <= bound;
+             ulpsBetween(function, y, expected.approximate, expected.approximate) <=
+                 (modes == 0 ? own.ulps : own.inOtherModes());
+    }
+    case Expected::Kind::kRelative: {
+      const double error = std::abs(static_cast<double>((y - expected.approximate) / expected.approximate));
+      return std::signbit(y) == std::signbit(expected.approximate) &&
+             error <= (modes == 0 ? expected.bound : 2 * expected.bound);
     }
     case Expected::Kind::kAnyQuietNaN:
       return std::isnan(y) && (bits >> 51 & 1) != 0;

@@ -26,18 +26,25 @@ inline constexpr double kDefaultNaN = 0xFFF8000000000000_f64;
 
 // One expected result. A plain number asks for exactly its bits, once rounded to the function's precision.
 struct Expected {
-  enum class Kind { kExactly, kAbout, kAnyQuietNaN, kAnything };
+  enum class Kind { kExactly, kAbout, kRelative, kAnyQuietNaN, kAnything };
 
   Expected(double exactly) : kind(Kind::kExactly), value(exactly) {}
-  Expected(Kind how, long double nearly = 0) : kind(how), approximate(nearly) {}
+  Expected(Kind how, long double nearly = 0, double within = 0) : kind(how), approximate(nearly), bound(within) {}
 
   Kind kind;
   double value = 0;
   long double approximate = 0;
+  double bound = 0;  // in ulp, or relative; 0 for the function's own bound
 };
 
 // Within the function's bound of a true value, and of its sign.
 inline Expected about(long double trueValue) { return {Expected::Kind::kAbout, trueValue}; }
+
+// Within so many ulp, or so large a relative error, of a true value. Under other modes the usual margin is added.
+inline Expected within(double ulps, long double trueValue) { return {Expected::Kind::kAbout, trueValue, ulps}; }
+inline Expected withinRelative(double error, long double trueValue) {
+  return {Expected::Kind::kRelative, trueValue, error};
+}
 inline const Expected kAnyNaN = Expected::Kind::kAnyQuietNaN;
 inline const Expected kAnything = Expected::Kind::kAnything;
 
