@@ -23,6 +23,12 @@
  * the exception flags as well, so rely on statuses rather than flags outside the default environment. Flags that
  * a family does not mention may be raised as by-products.
  *
+ * Flags of the x87 unit. Work done there raises its flags in the x87 status word, not in MXCSR: the complex
+ * elementary functions (Exp, Ln and Sqrt at most for special elements), the special elements of Complex64f Mul,
+ * MulByConj and Div in A50 and A53 and of the Complex32f Abs, and Tan_64f_A53 and Atanh_64f_A53. So Ln_64fc_A53 of 0
+ * raises divide-by-zero in the x87 unit and Exp_64fc_A53 of 800 + i overflow, while Log10_64fc_A53 of 0 raises
+ * divide-by-zero in MXCSR. Read flags with fetestexcept, which reads both units, rather than from MXCSR alone.
+ *
  * The library keeps no state and allocates no memory: any thread may call any function at any time.
  */
 #ifndef ZORVM_H
@@ -224,8 +230,10 @@ VmStatus zorsSqrt_64f_A53(const double* src, double* dst, int len);
 /* InvSqrt: 1 / sqrt(x), computed in the default environment whatever the caller's. +Inf gives +0.
  * StatusSingularity: x is zero; the result is the infinity of its sign.
  * StatusDomain: x below zero, -Inf included; the result is NaN.
- * Neither comes with a flag that can be relied on. InvSqrt_32f_A24 works in blocks of 8: within one, StatusDomain wins
- * wherever it stands, and an element that is not a positive normal number may change the last bit of the others. */
+ * Neither comes with a flag that can be relied on. InvSqrt_32f_A24 works in blocks of 8: within a whole block,
+ * StatusDomain wins wherever it stands, and an element that is not a positive normal number may change the last bit of
+ * the others. The last len mod 8 elements go one at a time and keep the usual rule: {-1, 0, 0.5} gives
+ * StatusSingularity. */
 VmStatus zorsInvSqrt_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsInvSqrt_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsInvSqrt_32f_A24(const float* src, float* dst, int len);
@@ -272,7 +280,8 @@ VmStatus zorsPow3o2_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsPow3o2_64f_A53(const double* src, double* dst, int len);
 
 /* Pow: x^y for x in src1 and y in src2, with the special values of C's pow: 1^y = x^0 = 1 even for a NaN, and
- * (-1)^Inf = 1. But for a positive normal x and a finite y, x^0 and 1^y are exactly 1 only in A24, A50 and A53.
+ * (-1)^Inf = 1. But for a positive normal x and a finite y, x^0 and 1^y are exactly 1 only in A50 and A53, and in A24
+ * when rounding to nearest or upward: rounding down or toward zero, A24 gives 1 - 2^-24.
  * Overflow and underflow raise their flags and give no status. Negative bases take a slower path. The largest errors,
  * 10 ulp in A21 and 1.2 in A53, need an x within 2% of 1 and a result towards an end of the range.
  * StatusDomain: a finite x < 0 with a finite y that is no integer (NaN), and x = +-0 with y < 0 (+-Inf). */
@@ -502,7 +511,8 @@ VmStatus zorsAcosh_64f_A26(const double* src, double* dst, int len);
 VmStatus zorsAcosh_64f_A50(const double* src, double* dst, int len);
 VmStatus zorsAcosh_64f_A53(const double* src, double* dst, int len);
 
-/* Atanh: the inverse hyperbolic tangent. Zeros, subnormals and NaNs are their own results, but A53 drops NaN payloads.
+/* Atanh: the inverse hyperbolic tangent. Zeros, subnormals and NaNs are their own results, but A53 gives every NaN,
+ * the default one included, as the quiet NaN of its sign with all payload bits set (0x7FFFFFFFFFFFFFFF when positive).
  * In A53 the last bit may depend on the other element of a pair (0 and 1, 2 and 3, ...).
  * StatusSingularity: x = +-1, which gives +-Inf.
  * StatusDomain: |x| above 1. The result is a quiet NaN, whose bits differ between the classes.
@@ -529,10 +539,12 @@ VmStatus zorsErf_64f_A53(const double* src, double* dst, int len);
 
 /* Erfc: 1 - Erf(x), without its cancellation. Erfc(-Inf) = 2 and Erfc(+Inf) = +0, without a status. Erfc(0) is not
  * exactly 1 in A11. A11, A26 and A50 return a signalling NaN unchanged. The caller's MXCSR modes have no effect.
- * StatusUnderflow, which raises no flag of its own: always for finite x above 10.0542 (binary32) or 27.22603
- * (binary64), where the result is zero. A subnormal result, from x = 9.19455 or 26.54326 on, reports it only if its
- * block of 4 elements (8 in A11) is incomplete or holds a NaN or an |x| above that limit; in A53 it never does. In
- * Erfc_32f_A24 the limit itself, 10.0541954, counts as above it, both for its own status and for its block's. */
+ * StatusUnderflow: always for finite x above 10.0542 (binary32) or 27.22603 (binary64), where the result is zero. In
+ * the default environment it comes with the underflow flag in A21 up to x = 26.6 and in A26 and A50 up to 28.55; for
+ * other x only sometimes in A11 and A21, and never in A24 and A53. A subnormal result, from x = 9.19455 or 26.54326
+ * on, reports it only if its block of 4 elements (8 in A11) is incomplete or holds a NaN or an |x| above that limit;
+ * in A53 it never does. In Erfc_32f_A24 the limit itself, 10.0541954, counts as above it, both for its own status and
+ * for its block's. */
 VmStatus zorsErfc_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsErfc_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsErfc_32f_A24(const float* src, float* dst, int len);
@@ -544,7 +556,8 @@ VmStatus zorsErfc_64f_A53(const double* src, double* dst, int len);
  * CdfNorm(+Inf) = 1, without a status. CdfNorm(0) is 1/2, but not in A26, nor rounding up in binary32, nor rounding
  * down or toward zero in A53. A NaN gives a quiet NaN, of which A50 and A53 keep only the high half of the payload.
  * StatusUnderflow: x below -14.170185 (binary32) or -38.485408 (binary64), where the result is zero, or the smallest
- * subnormal when rounding up. Other subnormal results give no status. */
+ * subnormal when rounding up; but +0 under flush-to-zero, and in binary32 under denormals-are-zero too. Other
+ * subnormal results give no status. */
 VmStatus zorsCdfNorm_32f_A11(const float* src, float* dst, int len);
 VmStatus zorsCdfNorm_32f_A21(const float* src, float* dst, int len);
 VmStatus zorsCdfNorm_32f_A24(const float* src, float* dst, int len);

@@ -76,6 +76,10 @@ TEST(Pow, ToTheZeroIsOneOnlyInTheHigherClasses) {
   expectCases("Pow_32f_A21", {{{2, 0}, {0x3F800001_f32}}});
   expectCases("Pow_64f_A26", {{{2, 0}, {0x3FEFFFFFFC27DD9E_f64}}});
   expectCases("Pow_(32f_A24|64f_A5)|Powx_..f_", {{{2, 0}, {1}}, {{1, 5}, {1}}});
+  for (const unsigned modes : {kDownward, kTowardZero}) {
+    expectCases("Pow_32f_A24", {{{3, 0}, {1 - 0x1p-24}}, {{1, 2}, {1 - 0x1p-24}}}, modes);
+    expectCases("Pow_64f_A5", {{{3, 0}, {1}}, {{1, 2}, {1}}}, modes);
+  }
 }
 
 // x = 2 leaves nothing to the processor's reciprocal estimate: the significand gives R = 1024 and u = 0.

@@ -38,6 +38,15 @@ TEST(CdfNorm, Thresholds) {
   expectCases("CdfNorm_64f_A53", {{{0xC042C27B05BF1A0A_f64}, {0x001000000000043C_f64}}});
 }
 
+// Rounding up, a result below the smallest subnormal rounds to it, unless the binary32 kernels read it back as zero.
+TEST(CdfNorm, UnderflowsToTheSmallestSubnormalRoundingUp) {
+  expectCases("CdfNorm_32f_", {{{-15}, {0x1p-149}, StatusUnderflow}}, kUpward);
+  expectCases("CdfNorm_64f_", {{{-39}, {0x1p-1074}, StatusUnderflow}}, kUpward);
+  expectCases("CdfNorm_32f_", {{{-15}, {0}, StatusUnderflow}}, kUpward | kDenormalsAreZero);
+  expectCases("CdfNorm_64f_", {{{-39}, {0x1p-1074}, StatusUnderflow}}, kUpward | kDenormalsAreZero);
+  expectCases("CdfNorm_..f_", {{{-39}, {0}, StatusUnderflow}}, kUpward | kFlushToZero);
+}
+
 // Denormals-are-zero must not read the parts of a subnormal result as zero.
 TEST(CdfNorm, SubnormalBinary64ResultsAreRoundedToNearestInEveryClass) {
   for (const unsigned modes : {0U, kDenormalsAreZero}) {

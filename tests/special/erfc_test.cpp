@@ -23,6 +23,10 @@ TEST(Erfc, FullClassesRaiseNothingBeyondTheirRange) {
   expectCases("Erfc_32f_A24", {{{3e38}, {0}, StatusUnderflow, 0, kAlarms}});
   expectCases("Erfc_64f_A53", {{{1e300}, {0}, StatusUnderflow, 0, kAlarms}});
   expectCases("Erfc_64f_A53", {{{1e-300}, {1}, StatusOk, 0, kAlarms}}, 0, kAlone);
+  expectCases("Erfc_32f_A24", {{{11}, {0}, StatusUnderflow, 0, kAlarms}});
+  expectCases("Erfc_64f_A53", {{{28}, {0}, StatusUnderflow, 0, kAlarms}});
+  expectCases("Erfc_32f_A21", {{{11}, {0}, StatusUnderflow, kUnderflow}});
+  expectCases("Erfc_64f_A(26|50)", {{{28}, {0}, StatusUnderflow, kUnderflow}});
 }
 
 TEST(Erfc, KnownValuesWhateverTheCallersModes) {
