@@ -52,7 +52,7 @@ struct ErfcWidened : BlockKernel<4> {
   }
 };
 
-// P is a cubic in |x| on each piece. Largest error 2.1 ulp.
+// P is a cubic in |x| on each piece. Largest error 2.04 ulp.
 struct ErfcA21 : ErfcWidened {
   static auto flagged(F32x4 x) { return notAtMost(abs(x), kZeroFrom); }
 

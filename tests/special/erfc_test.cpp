@@ -45,6 +45,12 @@ TEST(Erfc, KnownValuesWhateverTheCallersModes) {
   }
 }
 
+// The worst arguments found for the fits; each must meet its class's figure.
+TEST(Erfc, HardestArgumentsOfTheFits) {
+  expectCases("Erfc_32f_A21", {{{0x4103F616_f32}, {within(2.05, 0xf.d2f1615acd883d2p-106L)}},
+                               {{0x41069881_f32}, {within(2.05, 0xf.fbb40f60485b7b8p-110L)}}});
+}
+
 TEST(Erfc, Thresholds) {
   expectCases("Erfc_32f_", {{{0x41131CDF_f32}, {kAnything}}, {{0x41131CE0_f32}, {kAnything}, StatusUnderflow}}, 0,
               kAlone);

@@ -57,6 +57,42 @@ Row erfRow64(int k) {
   return c;
 }
 
+// ulp(y) of a binary32 y, subnormal ones included.
+Real binary32Ulp(const Real& y) { return ldexp(Real(1), std::max<long>(y.get_exp(), -125) - 24); }
+
+// Cubics in x itself. On [8, 8.5) a cubic's least relative error, 9.6e-8, is 1.6 ulp of a result just below a power of
+// two, and the rounding adds half an ulp. That piece is fitted instead for the least error in ulp of the result before
+// its rounding: the weight e^(-x^2) / ulp(erfc x) doubles where erfc x falls below a power of two, so the points are a
+// fine grid and those crossings, each with the weight just beyond it.
+Row erfcRow32(int k) {
+  constexpr int kHardestPiece = 145;
+  constexpr int kGrid = 512;
+  const Interval on = finePiece(k);
+  if (k != kHardestPiece) return interpolate(scaledErfc, on, 0, 3);
+
+  Row x, y, weight;
+  const auto add = [&](const Real& at, const Real& ulp) {
+    x.push_back(at);
+    y.push_back(scaledErfc(at));
+    weight.push_back(exp(-at * at) / ulp);
+  };
+  for (int i = 0; i <= kGrid; ++i) {
+    const Real at = on.low + (on.high - on.low) * i / kGrid;
+    const Real result = erfc(at);
+    if (i > 0 && erfc(x.back()).get_exp() != result.get_exp()) {
+      // Newton's steps on log erfc x = log 2^e, from the grid point beyond.
+      const Real power = ldexp(Real(1), result.get_exp());
+      Real crossing = at;
+      for (int step = 0; step < 8; ++step) {
+        crossing += (log(erfc(crossing)) - log(power)) * scaledErfc(crossing) * sqrt(mpfr::const_pi()) / 2;
+      }
+      add(crossing, binary32Ulp(power) / 2);
+    }
+    add(at, binary32Ulp(result));
+  }
+  return weightedMinimaxFit(x, y, weight, 3);
+}
+
 Row coarseInterpolant(const RealFunction& f, int k, int degree) {
   return interpolate(f, coarsePiece(k), coarsePiece(k).low, degree);
 }
@@ -155,7 +191,7 @@ const TableFile erfcFile("special/tables/erfc.h", [](Output& out) {
       .name = "ErfcPieceTable_A21",
       .comment = "{c0, ..., c3} of erfc(x) e^(x^2) in x itself.\n[0, 2^-6), then 16 pieces a binade up to 10.5.",
       .rows = 150,
-      .row = [](int k) { return interpolate(scaledErfc, finePiece(k), 0, 3); },
+      .row = erfcRow32,
       .pinned = {{0, {1.0, -1.1283791670955126, 1.0, -0.7522527780636751}},
                  {1, {0.9999999676024511, -1.1283711014034654, 0.9992458812535514, -0.7207937622392588}},
                  {74, {0.9948470564363588, -1.0733084289537071, 0.7698030861322942, -0.2797561467751724}},

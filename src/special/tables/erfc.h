@@ -153,7 +153,7 @@ alignas(64) inline constexpr double ErfcPieceTable_A21[150][4] = {
     {0x1.2bfec2a9824c4p-2, -0x1.dd8a058e49a4fp-5, 0x1.54d3705a80adfp-8, -0x1.6e7b2c253da7fp-13},
     {0x1.22f0259bca2bap-2, -0x1.c08c3378b09a5p-5, 0x1.35e40e1cb417cp-8, -0x1.427794750e372p-13},
     {0x1.1a6420e0d763dp-2, -0x1.a61276c30ba5fp-5, 0x1.1a8d60820c411p-8, -0x1.1cd366a112de5p-13},
-    {0x1.0e8686084993p-2, -0x1.82af13344cd2ap-5, 0x1.eebcc067ff8dfp-9, -0x1.dc5d13d5cab9p-14},
+    {0x1.0e8896c192debp-2, -0x1.82b54b5850936p-5, 0x1.eec937e101b45p-9, -0x1.dc6db6ae0c29fp-14},
     {0x1.0005301d4456cp-2, -0x1.59b04840a06b7p-5, 0x1.a17c0283af7a8p-9, -0x1.7b4c34e28bb44p-14},
     {0x1.e5e6302d75a17p-3, -0x1.36cdacc85f0d8p-5, 0x1.6367a6d699dbcp-9, -0x1.31a3c0979e66ap-14},
     {0x1.ce3b89dce5379p-3, -0x1.18e2b2d905b05p-5, 0x1.30f8d0b6ad59p-9, -0x1.f1e98c43ca9bap-15},
