@@ -13,7 +13,8 @@ constexpr double kFormulaBelow = 0x403B39DD00000000_f64;   // 27.226028
 // The scale of the tail may be subnormal, so it is first built this much too large.
 constexpr double kHeadroom = 0x1p154;
 
-// P has degree 12 on each piece. Largest error 3.0 ulp.
+// P has degree 12 on each piece. Largest error 3.0 ulp; 1.63 units of 2^-1074 for subnormal results, where the
+// scaling rounds P e^(-x^2), already within 2.4 ulp, a second time.
 struct ErfcA50 : BlockKernel<4> {
   static auto flagged(F64x4 x) { return notBelow(abs(x), kFormulaBelow); }
 
@@ -28,7 +29,10 @@ struct ErfcA50 : BlockKernel<4> {
   }
 };
 
-// P has degree 13 on each piece, and the tail is a double word. Largest error 0.77 ulp.
+// P has degree 13 on each piece, and the tail is a double word. Largest error 0.59 ulp for results from 2^-1019 up.
+// The low part of the tail is scaled before the sum, to a multiple of 2^-1074, which costs up to 1/4 ulp of the
+// results in [2^-1021, 2^-1020): 0.77 ulp there. A subnormal result is the sum of the parts rounded to 53 bits, then
+// scaled and rounded again: within 0.76 units of 2^-1074.
 struct ErfcA53 : BlockKernel<4> {
   static constexpr double kNormalBelow = 0x403A8B1200000000_f64;  // 26.543243
   static constexpr double kOneBelow = 0x1p-55;
