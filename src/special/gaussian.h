@@ -104,8 +104,10 @@ Scaled<HiLo<V>, V> compensatedGaussianTail(const double (&table)[kRows][16], V a
   return {splitProduct(factor, {hi, gaussian::expm1OfRest(s, n) * (hi + lo) + lo}), binadeOf<128>(nBits, unit)};
 }
 
-// base + y * scale with one rounding that matters, for a power of two `scale` and a base that is 0 or the larger term.
-// Where y.hi is a NaN, the result is that NaN.
+// base + y * scale, for a power of two `scale` and a base that is 0 or the larger term: one rounding that matters
+// while y.lo * scale is normal. A subnormal y.lo * scale is first rounded to a multiple of the smallest subnormal,
+// which can cost a quarter of an ulp of a result just above the smallest normal. Where y.hi is a NaN, the result is
+// that NaN.
 template <class V>
 V addScaled(V base, HiLo<V> y, V scale) {
   const auto [sum, error] = fastTwoSum(base, y.hi * scale);
