@@ -54,6 +54,17 @@ TEST(ErfInverses, KnownResultsOfEachClass) {
               {{{0.5 + 0x1p-53}, {2.782916424671767e-16}}, {{0.5 - 0x1p-54}, {-1.3914582123358836e-16}}});
 }
 
+// The hardest arguments found for the full binary64 class. Beyond half an ulp the error is mostly the evaluation's own:
+// with exact coefficients the same arithmetic still errs by more than 0.504 ulp at the last argument of each family.
+TEST(ErfInverses, KeepTheirBoundAtTheHardestArguments) {
+  expectCases("ErfcInv_64f_A53", {{{0x3FD000005E0C25B7_f64}, {about(0xd.03c45f53e461409p-4L)}},
+                                  {{0x3FF201F903BBDBC8_f64}, {about(-0xe.4b1fd033a6a340cp-7L)}},
+                                  {{0x3FE80CE9A88ED1ED_f64}, {about(0xe.53710aa0362a40ap-6L)}}});
+  expectCases("CdfNormInv_64f_A53", {{{0x3FD000000039433A_f64}, {about(-0xa.cab5c37c387dbf5p-4L)}},
+                                     {{0x3FD3F33D8B0FAF52_f64}, {about(-0xf.b6163c941648bf2p-5L)}},
+                                     {{0x3FD026A932CD02AB_f64}, {about(-0xa.ac5ed716c31bbf4p-4L)}}});
+}
+
 TEST(ErfInv, RoundsTinyResultsOnceInEveryClass) {
   expectCases("ErfInv_32f",
               {{{0x337FFFFF_f32}, {0x3362DFC4_f32}}, {{0x1p-126}, {0x00716FE2_f32}}, {{-0x1p-149}, {-0x1p-149}}});
