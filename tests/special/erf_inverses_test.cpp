@@ -72,10 +72,10 @@ TEST(ErfInverses, WorstArgumentsOfTheBinary32Fits) {
 }
 
 // Where the arithmetic itself leaves more than the class's figure, whatever the rows: each stays within what the best
-// rows give. Near the first argument of CdfNormInv_32f_A21 the best cubic of its slice is 8.9e-8 off before the
-// roundings of the factor, of 2p - 1 and of their product; near the second the cubic is its constant term, a binary32
-// 5.5e-8 from the true factor. The two-part classes lose 0.0011 and 0.0012 ulp in their last products even with the
-// factor exact.
+// rows give. Next to the first argument of CdfNormInv_32f_A21 the best cubic of the slice, unrounded and evaluated
+// exactly, still leaves 2.23e-7 once the factor, 2p - 1 and their product are rounded; next to the second a constant
+// term in binary32 leaves 2.84 ulp whatever the other coefficients. ErfcInv_32f_A24 and CdfNormInv_32f_A24 reach
+// 0.5011 and 0.5012 ulp in their last products even with the factor exact to its two parts.
 TEST(ErfInverses, WorstArgumentsThatTheArithmeticBounds) {
   struct Worst {
     const char* function;
