@@ -8,7 +8,8 @@ namespace zorvm {
 namespace {
 
 // erfinv(x) = x * F(1 - |x|).
-// Largest errors by class: 1065, 3.2 and 0.502 ulp in binary32; 6.3e7, 2.3 and 0.505 ulp in binary64.
+// Largest errors by class: 1065, 3.19 (relative 2.09e-7) and 0.502 ulp in binary32; 6.3e7, 2.3 and 0.505 ulp in
+// binary64.
 template <const auto& kTable, PieceForm kForm>
 struct ErfInv : LaneMaskKernel {
   using Pieces = InversePieces<kTable, kForm>;

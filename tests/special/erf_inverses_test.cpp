@@ -65,6 +65,33 @@ TEST(ErfInverses, KeepTheirBoundAtTheHardestArguments) {
                                      {{0x3FD026A932CD02AB_f64}, {about(-0xa.ac5ed716c31bbf4p-4L)}}});
 }
 
+// The worst arguments found for the binary32 fits, each within its class's figure. Where the arithmetic itself leaves
+// more than that whatever the rows, the bound is what the best rows give: next to the first argument of
+// CdfNormInv_32f_A21 the best cubic of the slice, unrounded and evaluated exactly, still leaves 2.23e-7 once the
+// factor, 2p - 1 and their product are rounded; next to the second a constant term in binary32 leaves 2.84 ulp whatever
+// the other coefficients. ErfcInv_32f_A24 and CdfNormInv_32f_A24 reach 0.5011 and 0.5012 ulp in their last products
+// even with the factor exact to its two parts.
+TEST(ErfInverses, WorstArgumentsOfTheBinary32Fits) {
+  struct Worst {
+    const char* function;
+    double x;
+    Expected result;
+  };
+  const Worst worst[] = {
+      {"ErfInv_32f_A21", 0x3EE00095_f32, withinRelative(2.3e-7, 0xd.1abaddce1606246p-5L)},
+      {"ErfInv_32f_A21", 0x3EFFFE85_f32, within(3.2, 0xf.42f582e5dae5c4dp-5L)},
+      {"ErfcInv_32f_A21", 0x3E07E1BE_f32, withinRelative(2.5e-7, 0x8.815fc49836d3c64p-3L)},
+      {"ErfcInv_32f_A21", 0x3E0D344A_f32, withinRelative(2.5e-7, 0x8.6497ce554a2ee3bp-3L)},
+      {"CdfNormInv_32f_A21", 0x3CD7B418_f32, within(2.5, -0xf.805f9e5dc0d3455p-3L)},
+      // Bounded by the arithmetic:
+      {"CdfNormInv_32f_A21", 0x3E080CAF_f32, withinRelative(2.34e-7, -0x8.e75c42dcda720cep-3L)},
+      {"CdfNormInv_32f_A21", 0x3CD82FA8_f32, within(2.85, -0xf.7e66027c78d4fa3p-3L)},
+      {"ErfcInv_32f_A24", 0x3E80A955_f32, within(0.5018, 0xc.fab217f911e2c1dp-4L)},
+      {"CdfNormInv_32f_A24", 0x3EA0C80A_f32, within(0.5016, -0xf.80c737f9e3e55b1p-5L)},
+  };
+  for (const auto& [function, x, result] : worst) expectCases(function, {{{x}, {result}}});
+}
+
 TEST(ErfInv, RoundsTinyResultsOnceInEveryClass) {
   expectCases("ErfInv_32f",
               {{{0x337FFFFF_f32}, {0x3362DFC4_f32}}, {{0x1p-126}, {0x00716FE2_f32}}, {{-0x1p-149}, {-0x1p-149}}});

@@ -149,11 +149,11 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     {"CdfNorm_64f", {{3e7}, {3.8}, {0.64}}},
 
     // Inverse error functions
-    {"ErfInv_32f", {{1070}, {3.3}, {0.503}}},
+    {"ErfInv_32f", {{1070}, {3.2}, {0.503}}},
     {"ErfInv_64f", {{6.3e7}, {2.4}, {0.51}}},
-    {"ErfcInv_32f", {{1070}, {3.2}, {0.503}}},
+    {"ErfcInv_32f", {{1070}, {3.1}, {0.503}}},
     {"ErfcInv_64f", {{6.3e7}, {2.9}, {0.51}}},
-    {"CdfNormInv_32f", {{845}, {3.1}, {0.503}}},
+    {"CdfNormInv_32f", {{845}, {2.9}, {0.503}}},
     {"CdfNormInv_64f", {{4.55e7}, {2.9}, {0.51}}},
 
     // Complex square root, exponential and logarithm

@@ -3,6 +3,8 @@
 #include "support/oracle/erfc_inverse.h"
 #include "table_file.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace tables {
@@ -55,9 +57,31 @@ struct PieceTables {
   Row (*fit)(const RealFunction& f, const Real& halfWidth);  // {c0, c1, ...} for f on [-halfWidth, halfWidth]
   std::optional<TwoPartHead> head = {};
   std::map<int, Row> pinnedErfInv;
+  // Rows that take the place of the fit where its results fell short: chosen among nearby values by the final results
+  // of all three kernels over every argument that reads the row.
+  std::map<int, Row> chosenErfInv = {};
   std::map<int, Row> knownCdfNormInv = {};
   std::map<int, Row> pinnedCdfNormInv = {};
+  // Whether the inverse error function's row is the quantile's pinned row divided by sqrt(2) where only the latter is
+  // pinned, so that the two stay one fit.
+  bool erfInvOfPinnedCdfNormInv = false;
+  // Whether the quantile's rows are the stored rows of the inverse error function times sqrt(2), each coefficient
+  // rounded, rather than a fit of their own.
+  bool scaledCdfNormInv = false;
+  // Units in the last place by which a scaled constant term is moved, where that brings the quantile's results closer.
+  std::map<int, int> cdfNormInvConstantSteps = {};
 };
+
+// x, a value of T, moved by that many units in its last place.
+template <class T>
+Real stepped(const Real& x, int ulps) {
+  T y = static_cast<T>(roundTo<T>(x).toLDouble());
+  for (; ulps != 0; ulps -= ulps > 0 ? 1 : -1) {
+    y = std::nextafter(
+        y, (ulps > 0) == (y > 0) ? std::numeric_limits<T>::infinity() : -std::numeric_limits<T>::infinity());
+  }
+  return y;
+}
 
 template <int kDegree>
 Row interpolant(const RealFunction& f, const Real& halfWidth) {
@@ -70,7 +94,8 @@ Row binary32Minimax(const RealFunction& f, const Real& halfWidth) {
 }
 
 // The tables of one class for the three families. The quantile's rows are sqrt(2) times those of the inverse error
-// function: the same fit, which each table rounds for itself, or the same row fixed beforehand, as it is stored.
+// function: the same fit, which each table rounds for itself, or the same row fixed beforehand, as it is stored; or,
+// where scaledCdfNormInv says so, every stored row of the inverse error function scaled and rounded again.
 template <class T>
 void addPieces(Output& out, const PieceTables& tables) {
   const int rows = std::numeric_limits<T>::digits * tables.slices;
@@ -83,16 +108,30 @@ void addPieces(Output& out, const PieceTables& tables) {
     return tables.head ? withTwoPartHead(c, *tables.head) : c;
   };
   const auto erfInvRow = [&](int j) {
-    return tables.pinnedErfInv.contains(j) ? tables.pinnedErfInv.at(j) : fitRow(j, 1);
+    if (tables.pinnedErfInv.contains(j)) return tables.pinnedErfInv.at(j);
+    if (tables.chosenErfInv.contains(j)) return tables.chosenErfInv.at(j);
+    if (tables.erfInvOfPinnedCdfNormInv && tables.pinnedCdfNormInv.contains(j)) {
+      Row c = tables.pinnedCdfNormInv.at(j);
+      for (Real& x : c) x = roundTo<T>(x) / sqrt(Real(2));
+      return tables.head ? withTwoPartHead(joinedHead(c), *tables.head) : c;
+    }
+    return fitRow(j, 1);
   };
+  std::map<int, Row> erfInv;
+  for (int j = 0; j < rows; ++j) erfInv.emplace(j, erfInvRow(j));
+
   const auto cdfNormInvRow = [&](int j) {
+    if (tables.scaledCdfNormInv) {
+      Row c = erfInv.at(j);
+      for (Real& x : c) x = roundTo<T>(roundTo<T>(x) * sqrt(Real(2)));
+      if (tables.cdfNormInvConstantSteps.contains(j)) c[0] = stepped<T>(c[0], tables.cdfNormInvConstantSteps.at(j));
+      return c;
+    }
     if (!tables.pinnedErfInv.contains(j)) return fitRow(j, sqrt(Real(2)));
     Row c = tables.pinnedErfInv.at(j);
     for (Real& x : c) x = roundTo<T>(x) * sqrt(Real(2));
     return tables.head ? withTwoPartHead(joinedHead(c), *tables.head) : c;
   };
-  std::map<int, Row> erfInv;
-  for (int j = 0; j < rows; ++j) erfInv.emplace(j, erfInvRow(j));
 
   out.add<T>({
       .name = "ErfInvPieceTable_" + tables.suffix,
@@ -137,9 +176,52 @@ const TableFile pieces32("special/tables/inverse_pieces_32f.h", [](Output& out) 
                                              {7, {0.94446677, -0.142561883, 0.122583635, -0.0683875084}},
                                              {8, {0.958968163, -0.0837462321, 0.0361752622, -0.0114381248}},
                                              {191, {3.82483602, -0.11920058, 0.0544385351, -0.033703573}}},
+                            .chosenErfInv = {{5, {0x1.d4c6f6p-1, -0x1.76e838p-4, 0x1.60a992p-4, -0x1.12c738p-5}},
+                                             {6, {0x1.db5c1cp-1, -0x1.d639cp-4, 0x1.9e3de2p-4, -0x1.840f6ap-5}},
+                                             {12, {0x1.02fd0cp+0, -0x1.0d7b36p-3, 0x1.05167ap-4, -0x1.d61d2ep-6}},
+                                             {14, {0x1.0c8f9p+0, -0x1.5c0614p-3, 0x1.7b42cep-4, -0x1.a16d36p-5}},
+                                             {15, {0x1.12656ap+0, -0x1.90d302p-3, 0x1.d8069p-4, -0x1.240782p-4}},
+                                             {22, {0x1.332f04p+0, -0x1.8c249ap-3, 0x1.72ec2cp-4, -0x1.997feep-5}},
+                                             {23, {0x1.39c322p+0, -0x1.bfcb7p-3, 0x1.cd94b6p-4, -0x1.1cc32ap-4}},
+                                             {30, {0x1.5d132ep+0, -0x1.9e7cdap-3, 0x1.6773c8p-4, -0x1.8880ecp-5}},
+                                             {32, {0x1.69a184p+0, -0x1.fe30cap-4, 0x1.0ab1cp-5, -0x1.6b486cp-7}},
+                                             {33, {0x1.6dc0aep+0, -0x1.10dfaap-3, 0x1.2fe622p-5, -0x1.b13dd2p-7}},
+                                             {34, {0x1.722be6p+0, -0x1.2532dep-3, 0x1.5c6d28p-5, -0x1.0af316p-6}},
+                                             {36, {0x1.7c1676p+0, -0x1.581364p-3, 0x1.dbcdbep-5, -0x1.aa3d5p-6}},
+                                             {38, {0x1.87e35ep+0, -0x1.9f8b7p-3, 0x1.583c76p-4, -0x1.7589fap-5}},
+                                             {39, {0x1.8ebdd8p+0, -0x1.cf6838p-3, 0x1.aae7c4p-4, -0x1.028c2ep-4}},
+                                             {40, {0x1.946baap+0, -0x1.fb1a12p-4, 0x1.fdf1fep-6, -0x1.519eaap-7}},
+                                             {43, {0x1.a1968cp+0, -0x1.38524p-3, 0x1.81e0d4p-5, -0x1.3daa48p-6}},
+                                             {46, {0x1.b23dep+0, -0x1.968506p-3, 0x1.47d256p-4, -0x1.609b7p-5}},
+                                             {47, {0x1.b8efcap+0, -0x1.c4105p-3, 0x1.962e22p-4, -0x1.eb89cp-5}},
+                                             {63, {0x1.0486f6p+1, -0x1.a0dc8ap-3, 0x1.6f40ccp-4, -0x1.bc2a9ep-5}},
+                                             {114, {0x1.6e779ap+1, -0x1.916b72p-4, 0x1.c4fdcap-6, -0x1.5091aap-7}},
+                                             {116, {0x1.71d8f8p+1, -0x1.d35e44p-4, 0x1.346c1cp-5, -0x1.20f1dap-6}},
+                                             {117, {0x1.73c0ccp+1, -0x1.fd8eccp-4, 0x1.7083dcp-5, -0x1.5c6b62p-6}}},
                             .knownCdfNormInv = {{0, {1.25363469, -0.0102646686, 0.0823384076, -0.00283203158}}},
                             .pinnedCdfNormInv = {{100, {3.75259185, -0.173934713, 0.0570740066, -0.0257965773}},
                                                  {191, {5.40913534, -0.168575078, 0.0769877136, -0.04766405}}},
+                            .erfInvOfPinnedCdfNormInv = true,
+                            .scaledCdfNormInv = true,
+                            .cdfNormInvConstantSteps = {{6, +1},
+                                                        {30, +1},
+                                                        {36, +1},
+                                                        {40, -1},
+                                                        {63, -1},
+                                                        {74, -1},
+                                                        {77, +1},
+                                                        {96, +1},
+                                                        {97, +1},
+                                                        {117, +1},
+                                                        {132, -1},
+                                                        {135, -1},
+                                                        {145, +1},
+                                                        {151, -1},
+                                                        {163, -1},
+                                                        {168, +1},
+                                                        {175, +1},
+                                                        {177, +1},
+                                                        {183, -1}},
                         });
   addPieces<float>(out, {
                             .suffix = "32f_A24",
@@ -167,6 +249,7 @@ const TableFile pieces32("special/tables/inverse_pieces_32f.h", [](Output& out) 
                                                  {191,
                                                   {-1.5632456e-07, 3.83711358e-06, 0.0768574774, -0.0475198105,
                                                    0.0333402492, -0.0249641892, 5.40913534, -0.168579102}}},
+                            .erfInvOfPinnedCdfNormInv = true,
                         });
 });
 
