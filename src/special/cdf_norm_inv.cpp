@@ -8,7 +8,8 @@ namespace zorvm {
 namespace {
 
 // The quantile of p is sqrt(2) erfinv(2p - 1) = (2p - 1) * sqrt(2) F(1 - |2p - 1|).
-// Largest errors by class: 839, 2.9 and 0.502 ulp in binary32; 4.6e7, 2.7 and 0.507 ulp in binary64.
+// Largest errors by class: 839, 2.9 and 0.502 ulp in binary32; 4.6e7, 2.7 and 0.507 ulp in binary64, and 3.4e-16
+// relative in class A50, at results just above 2 and 4, where no binary64 c0 is near enough to the slice centre value.
 template <const auto& kTable, PieceForm kForm>
 struct CdfNormInv : LaneMaskKernel {
   using Pieces = InversePieces<kTable, kForm>;
