@@ -92,6 +92,12 @@ TEST(ErfInverses, WorstArgumentsOfTheBinary32Fits) {
   for (const auto& [function, x, result] : worst) expectCases(function, {{{x}, {result}}});
 }
 
+// The hardest argument found for the binary64 quantile of class A50, whose figure is relative: there w = 2p is near
+// 2^-50, 2p - 1 is rounded and the fit has least room.
+TEST(CdfNormInv, KeepsItsRelativeFigureAtTheSmallestArguments) {
+  expectCases("CdfNormInv_64f_A50", {{{0x3CC1185657EC3313_f64}, {withinRelative(3.3e-16, -0x8.088561d05da3c43p+0L)}}});
+}
+
 TEST(ErfInv, RoundsTinyResultsOnceInEveryClass) {
   expectCases("ErfInv_32f",
               {{{0x337FFFFF_f32}, {0x3362DFC4_f32}}, {{0x1p-126}, {0x00716FE2_f32}}, {{-0x1p-149}, {-0x1p-149}}});

@@ -3,9 +3,13 @@
 #include "support/oracle/erfc_inverse.h"
 #include "table_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
+#include <set>
+#include <stdexcept>
 
 namespace tables {
 namespace {
@@ -70,6 +74,8 @@ struct PieceTables {
   bool scaledCdfNormInv = false;
   // Units in the last place by which a scaled constant term is moved, where that brings the quantile's results closer.
   std::map<int, int> cdfNormInvConstantSteps = {};
+  // For the rows it takes: the inverse error function's row and the quantile's, fitted together.
+  std::function<std::optional<std::pair<Row, Row>>(int j)> jointFit = {};
 };
 
 // x, a value of T, moved by that many units in its last place.
@@ -107,8 +113,14 @@ void addPieces(Output& out, const PieceTables& tables) {
         tables.fit([&](const Real& t) { return scale * erfInvFactor(ldexp(middle + t, exponent)); }, halfWidth);
     return tables.head ? withTwoPartHead(c, *tables.head) : c;
   };
+  std::map<int, std::pair<Row, Row>> joint;
+  for (int j = 0; j < rows && tables.jointFit; ++j) {
+    if (tables.pinnedErfInv.contains(j)) continue;
+    if (auto both = tables.jointFit(j)) joint.emplace(j, *both);
+  }
   const auto erfInvRow = [&](int j) {
     if (tables.pinnedErfInv.contains(j)) return tables.pinnedErfInv.at(j);
+    if (joint.contains(j)) return joint.at(j).first;
     if (tables.chosenErfInv.contains(j)) return tables.chosenErfInv.at(j);
     if (tables.erfInvOfPinnedCdfNormInv && tables.pinnedCdfNormInv.contains(j)) {
       Row c = tables.pinnedCdfNormInv.at(j);
@@ -121,6 +133,7 @@ void addPieces(Output& out, const PieceTables& tables) {
   for (int j = 0; j < rows; ++j) erfInv.emplace(j, erfInvRow(j));
 
   const auto cdfNormInvRow = [&](int j) {
+    if (joint.contains(j)) return joint.at(j).second;
     if (tables.scaledCdfNormInv) {
       Row c = erfInv.at(j);
       for (Real& x : c) x = roundTo<T>(roundTo<T>(x) * sqrt(Real(2)));
@@ -153,6 +166,142 @@ void addPieces(Output& out, const PieceTables& tables) {
       .known = tables.knownCdfNormInv,
       .pinned = tables.pinnedCdfNormInv,
   });
+}
+
+// The joint fit of the binary64 class-A50 rows where w < 2^-44, judged by the final results of the three readers.
+//
+// All three multiply the polynomial's value g by 1 - w rounded: ErfInv by |x| = 1 - w exactly, ErfcInv by y - 1 and the
+// quantile by 2p - 1, both 1 - w rounded to binary64 (with the sign of the result). Below 2^-44 a slice holds at most
+// 64 multiples of 2^-53, so that rounding takes few values, each on a run of w, and the rounding of the final product,
+// which follows g k 2^-53 for the multiplier 1 - k 2^-53, changes slowly along each run. Both are then known functions
+// of w, and the fit aims at the value of g that gives the true result. Its one free rounding, that of g, still errs by
+// up to half an ulp of g, both ways, in any small neighbourhood.
+
+// The largest errors the fit allows: the quantile's, relative and in ulp; ErfcInv's; ErfInv's, in ulp and relative.
+constexpr double kJointRelative = 3.25e-16, kJointQuantileUlps = 2.1, kJointErfcInvUlps = 2.1, kJointErfInvUlps = 2.28,
+                 kJointErfInvRelative = 0.98 * 0x1p-51;
+
+Real ulpOf(const Real& x) {
+  int exponent = 0;
+  std::frexp(std::abs(x.toDouble()), &exponent);
+  return ldexp(Real(1), exponent - 53);
+}
+
+// The error of the rounded product v x for the binary64 v nearest to value, if its neighbours share it: where v x is
+// nearly halfway between two binary64 numbers, it changes sign from one v to the next.
+std::optional<Real> productRounding(const Real& value, const Real& x) {
+  const Real v = roundTo<double>(value), step = 2 * ulpOf(v);
+  const auto error = [&](const Real& u) { return roundTo<double>(u * x) - u * x; };
+  const Real e = error(v), resultUlp = ulpOf(v * x);
+  if (abs(error(v - step) - e) > resultUlp / 10 || abs(error(v + step) - e) > resultUlp / 10) return {};
+  return e;
+}
+
+// What the three readers need of the quantile's polynomial at one w (in units of F, the quantile's value over sqrt(2)):
+// the middle of the values that all of them allow, and how far from it they allow. c0Gap is ErfInv's c0 less the
+// quantile's over sqrt(2): the offset that the other two readers see.
+struct Allowance {
+  Real target, room;
+};
+
+Allowance allowance(double w, const Real& c0Gap) {
+  const Real root2 = sqrt(Real(2)), f = erfInvFactor(w);
+  const double multiplier = w - 1.0;  // 2p - 1 or y - 1: 1 - w rounded, negative
+  const Real m = -Real(multiplier), exact = f * (1 - Real(w)) / m;
+  const Real g = root2 * exact, gUlp = ulpOf(g), fUlp = ulpOf(exact);
+  const Real resultUlpG = ulpOf(g * m), resultUlpF = ulpOf(exact * m);
+
+  const auto gRounding = productRounding(g, multiplier);
+  const Real target = (g - gRounding.value_or(0) / multiplier) / root2;
+  const Real gUnknown = gRounding ? Real(0) : resultUlpG / 2 / m;
+  const Real quantileRoom = std::min(kJointRelative * g, kJointQuantileUlps * resultUlpG / m) - gUlp / 2 - gUnknown;
+
+  const auto fRounding = productRounding(exact, -Real(multiplier));
+  const Real erfcInvTarget = exact - fRounding.value_or(0) / -Real(multiplier);
+  const Real fUnknown = fRounding ? Real(0) : resultUlpF / 2 / m;
+  Real erfcInvRoom = kJointErfcInvUlps * resultUlpF / m - fUlp / 2 - fUnknown;
+  if (m == 1 - Real(w)) {  // w is also an argument of ErfInv, which gives the same result as ErfcInv there
+    erfcInvRoom = std::min({erfcInvRoom, kJointErfInvUlps * resultUlpF / m - fUlp / 2 - fUnknown,
+                            kJointErfInvRelative * exact - fUlp / 2 - fUnknown});
+  }
+  const Real shift = c0Gap - (erfcInvTarget - target);
+  const Real low = std::max(-quantileRoom / root2, -erfcInvRoom - shift);
+  const Real high = std::min(quantileRoom / root2, erfcInvRoom - shift);
+  return {target + (low + high) / 2, (high - low) / 2};
+}
+
+// The arguments a row is judged on: a spread over the slice, and each run on which 1 - w rounds to one value, at its
+// ends, next to them and inside.
+std::vector<double> jointPoints(double low, double high) {
+  std::set<double> w;
+  const double middle = (low + high) / 2, halfWidth = (high - low) / 2;
+  constexpr int kSpread = 360;
+  for (int k = 0; k < kSpread; ++k) w.insert(middle - halfWidth * std::cos(std::numbers::pi * (k + 0.5) / kSpread));
+  w.insert({low, middle, std::nextafter(high, 0.0)});
+  for (double k = std::floor(low * 0x1p53); (k - 0.5) * 0x1p-53 < high; ++k) {
+    const double start = std::max(low, (k - 0.5) * 0x1p-53),
+                 end = std::min(std::nextafter(high, 0.0), (k + 0.5) * 0x1p-53);
+    if (start >= end) continue;
+    w.insert({start, std::nextafter(start, 1.0), std::nextafter(end, 0.0), end});
+    for (int i = 1; i < 16; ++i) w.insert(start + (end - start) * i / 16);
+    for (int i = 1; i <= 5; ++i)
+      w.insert({start + std::ldexp(end - start, -4 * i), end - std::ldexp(end - start, -4 * i)});
+  }
+  return {w.lower_bound(low), w.lower_bound(high)};
+}
+
+std::optional<std::pair<Row, Row>> jointFitA50(int j) {
+  const int exponent = -1 - j / 4;
+  if (exponent > -45) return {};
+  const double middle = 1.125 + (3 - j % 4) / 4.0;
+  const double low = std::ldexp(middle - 0.125, exponent), high = std::ldexp(middle + 0.125, exponent);
+  const double centre = std::ldexp(middle, exponent);
+  const std::vector<double> points = jointPoints(low, high);
+  const auto offset = [&](double w) { return Real(std::ldexp(w, -exponent) - middle); };  // t, exact
+  const Real root2 = sqrt(Real(2)), f = erfInvFactor(centre);
+
+  // c0 of ErfInv within one ulp of F at the centre; the quantile's c0 near its target there, within two ulp of
+  // sqrt(2) times the other.
+  const Real erfInvC0 = roundTo<double>(f), quantileC0 = roundTo<double>(root2 * allowance(centre, 0).target);
+  Real bestLevel = 1e9;
+  std::pair<Row, Row> best;
+  for (int dr = -1; dr <= 1; ++dr) {
+    for (int dc = -2; dc <= 2; ++dc) {
+      const Real r0 = erfInvC0 + dr * ulpOf(erfInvC0), c0 = quantileC0 + dc * ulpOf(quantileC0);
+      if (abs(r0 - f) > ulpOf(r0) || abs(c0 - root2 * r0) > 2 * ulpOf(quantileC0)) continue;
+      const Real base = c0 / root2;
+      // P = base + t q(t): q is fitted where t != 0, and the centre's error is fixed by the constant term.
+      Row t, value, weight;
+      Real level = 0;
+      for (const double w : points) {
+        const Allowance a = allowance(w, r0 - base);
+        if (a.room <= 0) level = 1e9;
+        if (w == centre) {
+          level = max(level, abs(base - a.target) / a.room);
+          continue;
+        }
+        t.push_back(offset(w));
+        value.push_back((a.target - base) / t.back());
+        weight.push_back(abs(t.back()) / a.room);
+      }
+      if (level >= bestLevel) continue;
+      const Row q = weightedMinimaxFit(t, value, weight, 10);
+      for (std::size_t i = 0; i < t.size(); ++i) {
+        Real p = q.back();
+        for (auto c = q.rbegin() + 1; c != q.rend(); ++c) p = p * t[i] + *c;
+        level = max(level, abs(p - value[i]) * weight[i]);
+      }
+      if (level >= bestLevel) continue;
+      bestLevel = level;
+      best = {{r0}, {c0}};
+      for (const Real& c : q) {
+        best.first.push_back(roundTo<double>(c));
+        best.second.push_back(roundTo<double>(root2 * c));
+      }
+    }
+  }
+  if (bestLevel > 1) throw std::runtime_error("no joint fit keeps the figures in row " + std::to_string(j));
+  return best;
 }
 
 const TableFile pieces32("special/tables/inverse_pieces_32f.h", [](Output& out) {
@@ -299,6 +448,7 @@ const TableFile pieces64("special/tables/inverse_pieces_64f.h", [](Output& out) 
                                                           {1, -0.09317808108669276},
                                                           {2, 0.024109865194040746},
                                                           {11, -1.4723811801406447e-05}})}},
+               .jointFit = jointFitA50,
            });
   addPieces<double>(
       out,
