@@ -23,7 +23,7 @@ struct CdfNormA26 : CdfNormLanes_64f {
 };
 
 // M has degree 12 on each piece, and x^2 is a double word. The exponential comes first in the product, so that a NaN
-// gives the one formed from the 26-bit head of |x|. Largest error 3.5 ulp.
+// gives the one formed from the 26-bit head of |x|. Largest error 3.25 ulp.
 struct CdfNormA50 : CdfNormLanes_64f {
   static F64x4 fast(F64x4 x) {
     const auto [m, exponential, scale] =

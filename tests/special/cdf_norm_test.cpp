@@ -85,6 +85,22 @@ TEST(CdfNorm, FlushesSubnormalResultsToPlusZero) {
   }
 }
 
+// The worst arguments found for the binary64 fit of the last piece, where u nears 32 and 37.5. The arithmetic itself,
+// with M rounded once, leaves about 2.77 ulp and 4.18e-16 elsewhere in the range.
+TEST(CdfNorm, WorstArgumentsOfTheBinary64Fit) {
+  struct Worst {
+    double x;
+    Expected result;
+  };
+  const Worst worst[] = {
+      {0xC0400011BF14C4B8_f64, within(2.9, 0xf.ddf45a375219a93p-749L)},
+      {0xC0400011BF0ED514_f64, within(2.9, 0xf.ddf471c9561c36ap-749L)},
+      {0xC042B7D12A8B637A_f64, withinRelative(4.3e-16, 0xb.5fa02d007154d5fp-1021L)},
+      {0xC042B7D12A99D884_f64, withinRelative(4.3e-16, 0xb.5f9ffce07f0ff6cp-1021L)},
+  };
+  for (const auto& [x, result] : worst) expectCases("CdfNorm_64f_A50", {{{x}, {result}}});
+}
+
 TEST(CdfNorm, SaturatesWithoutOverflow) { expectCases("CdfNorm_", {{{40}, {1}, StatusOk, 0, kOverflow}}); }
 
 }  // namespace

@@ -146,7 +146,7 @@ const std::map<std::string, std::vector<Bound>> kBounds = {
     {"Erfc_32f", {{4400}, {2.05}, {0.55}}},
     {"Erfc_64f", {{3.4}, {3.4}, {0.8}}},
     {"CdfNorm_32f", {{2600}, {1.75}, {0.54}}},
-    {"CdfNorm_64f", {{3e7}, {3.8}, {0.64}}},
+    {"CdfNorm_64f", {{3e7}, {3.3}, {0.64}}},
 
     // Inverse error functions
     {"ErfInv_32f", {{1070}, {3.2}, {0.503}}},

@@ -101,6 +101,16 @@ Row coarseMinimax(const RealFunction& f, int k, int degree, int twoPartTerms) {
   return minimax(f, coarsePiece(k), coarsePiece(k).low, degree, twoPartTerms);
 }
 
+// Degree 12 in binary64. Every u above 37.519379 goes to the special lanes, so the last piece is fitted only up to
+// there: over the whole of [32, 40) its fit errs by a unit of M at 32, and over the part in use by a small fraction of
+// one.
+Row cdfNormRow50(int k) {
+  constexpr int kLastPiece = 29;
+  Interval on = coarsePiece(k);
+  if (k == kLastPiece) on.high = -0xC042C27B05BF1A0A_f64;
+  return minimax(scaledNormalTail, on, on.low, 12, 0);
+}
+
 // {c0lo, c0hi, c1lo, c1hi, c2, ..., c13}, with high parts of the given number of bits.
 Row twoPartRow(const Row& c, int bits) {
   const Real c0 = roundToBits(c[0], bits, MPFR_RNDZ), c1 = roundToBits(c[1], bits, MPFR_RNDZ);
@@ -293,7 +303,7 @@ const TableFile cdfNormFile("special/tables/cdf_norm.h", [](Output& out) {
       .name = "CdfNormPieceTable_A50",
       .comment = "{c0, ..., c12}, likewise.",
       .rows = 30,
-      .row = [](int k) { return coarseMinimax(scaledNormalTail, k, 12, 0); },
+      .row = cdfNormRow50,
       .pinned = {{1,
                   {0.4140321029477354, -0.2954342546644988, 0.17008676964080535, -0.08430418741809916,
                    0.03725268069657014, -0.014998203448791084, 0.005583854972378496, -0.0019431771000195336,
