@@ -540,8 +540,8 @@ VmStatus zorsErf_64f_A53(const double* src, double* dst, int len);
 /* Erfc: 1 - Erf(x), without its cancellation. Erfc(-Inf) = 2 and Erfc(+Inf) = +0, without a status. Erfc(0) is not
  * exactly 1 in A11. A11, A26 and A50 return a signalling NaN unchanged. The caller's MXCSR modes have no effect.
  * StatusUnderflow: always for finite x above 10.0542 (binary32) or 27.22603 (binary64), where the result is zero. In
- * the default environment it comes with the underflow flag in A21 up to x = 26.6 and in A26 and A50 up to 28.55; for
- * other x only sometimes in A11 and A21, and never in A24 and A53. A subnormal result, from x = 9.19455 or 26.54326
+ * the default environment it comes with the underflow flag in A21 up to x = 26.6 and in A26 and A50 up to 28.55,
+ * beyond those and in A11 only for some x, and never in A24 and A53. A subnormal result, from x = 9.19455 or 26.54326
  * on, reports it only if its block of 4 elements (8 in A11) is incomplete or holds a NaN or an |x| above that limit;
  * in A53 it never does. In Erfc_32f_A24 the limit itself, 10.0541954, counts as above it, both for its own status and
  * for its block's. */
