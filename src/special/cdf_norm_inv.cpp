@@ -8,7 +8,7 @@ namespace zorvm {
 namespace {
 
 // The quantile of p is sqrt(2) erfinv(2p - 1) = (2p - 1) * sqrt(2) F(1 - |2p - 1|).
-// Largest errors by class: 839, 2.85 (relative 2.34e-7) and 0.502 ulp in binary32; 4.6e7, 2.7 (relative 3.4e-16) and
+// Largest errors by class: 839, 2.85 (relative 2.34e-7) and 0.502 ulp in binary32; 4.6e7, 2.73 (relative 3.4e-16) and
 // 0.507 ulp in binary64. The A50 relative error peaks at results just above 2 and 4, where no binary64 constant term
 // lies near enough to the value at the slice's centre.
 template <const auto& kTable, PieceForm kForm>

@@ -29,10 +29,10 @@ struct ErfcA50 : BlockKernel<4> {
   }
 };
 
-// P has degree 13 on each piece, and the tail is a double word. Largest error 0.59 ulp for results from 2^-1019 up.
-// The low part of the tail is scaled before the sum, to a multiple of 2^-1074, which costs up to 1/4 ulp of the
-// results in [2^-1021, 2^-1020): 0.77 ulp there. A subnormal result is the sum of the parts rounded to 53 bits, then
-// scaled and rounded again: within 0.76 units of 2^-1074.
+// P has degree 13 on each piece, and the tail is a double word. Largest error 0.59 ulp for results from 2^-1019 up,
+// 0.65 in the binade below. The low part of the tail is scaled before the sum, to a multiple of 2^-1074, which costs up
+// to 1/4 ulp of the results in [2^-1021, 2^-1020): 0.77 ulp there. A subnormal result is the sum of the parts rounded
+// to 53 bits, then scaled and rounded again: within 0.76 units of 2^-1074.
 struct ErfcA53 : BlockKernel<4> {
   static constexpr double kNormalBelow = 0x403A8B1200000000_f64;  // 26.543243
   static constexpr double kOneBelow = 0x1p-55;

@@ -8,7 +8,7 @@ namespace zorvm {
 namespace {
 
 // erfcinv(y) = erfinv(1 - y) = (y - 1) * -F(1 - |y - 1|).
-// Largest errors by class: 1065, 3.05 (relative 2.4e-7) and 0.502 ulp in binary32; 6.3e7, 2.8 and 0.506 ulp in
+// Largest errors by class: 1065, 3.05 (relative 2.4e-7) and 0.502 ulp in binary32; 6.3e7, 2.81 and 0.506 ulp in
 // binary64.
 template <const auto& kTable, PieceForm kForm>
 struct ErfcInv : LaneMaskKernel {

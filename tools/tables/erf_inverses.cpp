@@ -181,18 +181,12 @@ void addPieces(Output& out, const PieceTables& tables) {
 constexpr double kJointRelative = 3.25e-16, kJointQuantileUlps = 2.1, kJointErfcInvUlps = 2.1, kJointErfInvUlps = 2.28,
                  kJointErfInvRelative = 0.98 * 0x1p-51;
 
-Real ulpOf(const Real& x) {
-  int exponent = 0;
-  std::frexp(std::abs(x.toDouble()), &exponent);
-  return ldexp(Real(1), exponent - 53);
-}
-
 // The error of the rounded product v x for the binary64 v nearest to value, if its neighbours share it: where v x is
 // nearly halfway between two binary64 numbers, it changes sign from one v to the next.
 std::optional<Real> productRounding(const Real& value, const Real& x) {
-  const Real v = roundTo<double>(value), step = 2 * ulpOf(v);
+  const Real v = roundTo<double>(value), step = 2 * ulpOf<double>(v);
   const auto error = [&](const Real& u) { return roundTo<double>(u * x) - u * x; };
-  const Real e = error(v), resultUlp = ulpOf(v * x);
+  const Real e = error(v), resultUlp = ulpOf<double>(v * x);
   if (abs(error(v - step) - e) > resultUlp / 10 || abs(error(v + step) - e) > resultUlp / 10) return {};
   return e;
 }
@@ -208,8 +202,8 @@ Allowance allowance(double w, const Real& c0Gap) {
   const Real root2 = sqrt(Real(2)), f = erfInvFactor(w);
   const double multiplier = w - 1.0;  // 2p - 1 or y - 1: 1 - w rounded, negative
   const Real m = -Real(multiplier), exact = f * (1 - Real(w)) / m;
-  const Real g = root2 * exact, gUlp = ulpOf(g), fUlp = ulpOf(exact);
-  const Real resultUlpG = ulpOf(g * m), resultUlpF = ulpOf(exact * m);
+  const Real g = root2 * exact, gUlp = ulpOf<double>(g), fUlp = ulpOf<double>(exact);
+  const Real resultUlpG = ulpOf<double>(g * m), resultUlpF = ulpOf<double>(exact * m);
 
   const auto gRounding = productRounding(g, multiplier);
   const Real target = (g - gRounding.value_or(0) / multiplier) / root2;
@@ -267,8 +261,8 @@ std::optional<std::pair<Row, Row>> jointFitA50(int j) {
   std::pair<Row, Row> best;
   for (int dr = -1; dr <= 1; ++dr) {
     for (int dc = -2; dc <= 2; ++dc) {
-      const Real r0 = erfInvC0 + dr * ulpOf(erfInvC0), c0 = quantileC0 + dc * ulpOf(quantileC0);
-      if (abs(r0 - f) > ulpOf(r0) || abs(c0 - root2 * r0) > 2 * ulpOf(quantileC0)) continue;
+      const Real r0 = erfInvC0 + dr * ulpOf<double>(erfInvC0), c0 = quantileC0 + dc * ulpOf<double>(quantileC0);
+      if (abs(r0 - f) > ulpOf<double>(r0) || abs(c0 - root2 * r0) > 2 * ulpOf<double>(quantileC0)) continue;
       const Real base = c0 / root2;
       // P = base + t q(t): q is fitted where t != 0, and the centre's error is fixed by the constant term.
       Row t, value, weight;
@@ -286,11 +280,7 @@ std::optional<std::pair<Row, Row>> jointFitA50(int j) {
       }
       if (level >= bestLevel) continue;
       const Row q = weightedMinimaxFit(t, value, weight, 10);
-      for (std::size_t i = 0; i < t.size(); ++i) {
-        Real p = q.back();
-        for (auto c = q.rbegin() + 1; c != q.rend(); ++c) p = p * t[i] + *c;
-        level = max(level, abs(p - value[i]) * weight[i]);
-      }
+      for (std::size_t i = 0; i < t.size(); ++i) level = max(level, abs(valueAt(q, t[i]) - value[i]) * weight[i]);
       if (level >= bestLevel) continue;
       bestLevel = level;
       best = {{r0}, {c0}};

@@ -57,9 +57,6 @@ Row erfRow64(int k) {
   return c;
 }
 
-// ulp(y) of a binary32 y, subnormal ones included.
-Real binary32Ulp(const Real& y) { return ldexp(Real(1), std::max<long>(y.get_exp(), -125) - 24); }
-
 // Cubics in x itself. On [8, 8.5) a cubic's least relative error, 9.6e-8, is 1.6 ulp of a result just below a power of
 // two, and the rounding adds half an ulp. That piece is fitted instead for the least error in ulp of the result before
 // its rounding: the weight e^(-x^2) / ulp(erfc x) doubles where erfc x falls below a power of two, so the points are a
@@ -86,9 +83,9 @@ Row erfcRow32(int k) {
       for (int step = 0; step < 8; ++step) {
         crossing += (log(erfc(crossing)) - log(power)) * scaledErfc(crossing) * sqrt(mpfr::const_pi()) / 2;
       }
-      add(crossing, binary32Ulp(power) / 2);
+      add(crossing, ulpOf<float>(power) / 2);
     }
-    add(at, binary32Ulp(result));
+    add(at, ulpOf<float>(result));
   }
   return weightedMinimaxFit(x, y, weight, 3);
 }

@@ -66,13 +66,13 @@ Row solve(std::vector<Row> a, Row b) {
   return solution;
 }
 
+}  // namespace
+
 Real valueAt(const Row& coefficients, const Real& x) {
   Real sum = coefficients.back();
   for (auto c = coefficients.rbegin() + 1; c != coefficients.rend(); ++c) sum = sum * x + *c;
   return sum;
 }
-
-}  // namespace
 
 Row chebyshevFit(const RealFunction& f, const Real& low, const Real& high, int degree) {
   Row nodes, c;

@@ -16,6 +16,9 @@ Row chebyshevFit(const RealFunction& f, const Real& low, const Real& high, int d
 // interval, and be smooth enough there for an interpolant of twice the degree and more to stand in for it.
 Row relativeMinimaxFit(const RealFunction& f, const Real& low, const Real& high, const std::vector<int>& bits);
 
+// c0 + c1 x + c2 x^2 + ..., by Horner's rule.
+Real valueAt(const Row& coefficients, const Real& x);
+
 // The polynomial whose largest weighted error, weight[i] * |p(x[i]) - y[i]|, is least over the given points, which must
 // be in increasing order. The weights may jump from point to point. Not rounded.
 Row weightedMinimaxFit(const Row& x, const Row& y, const Row& weight, int degree);

@@ -3,8 +3,10 @@
 
 #include <mpreal.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace tables {
@@ -34,6 +36,13 @@ inline Real roundToBits(Real x, int bits, mpfr_rnd_t direction = MPFR_RNDN) {
 // x rounded to a multiple of 2^exponent.
 inline Real roundToMultiple(const Real& x, int exponent, mpfr_rnd_t direction = MPFR_RNDN) {
   return ldexp(rint(ldexp(x, -exponent), direction), exponent);
+}
+
+// The spacing of T at x, subnormal ones included.
+template <class T>
+Real ulpOf(const Real& x) {
+  return ldexp(Real(1),
+               std::max<long>(x.get_exp(), std::numeric_limits<T>::min_exponent) - std::numeric_limits<T>::digits);
 }
 
 // x rounded to T, and the rest.

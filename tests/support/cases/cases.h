@@ -29,7 +29,7 @@ struct Expected {
   enum class Kind { kExactly, kAbout, kRelative, kAnyQuietNaN, kAnything };
 
   Expected(double exactly) : kind(Kind::kExactly), value(exactly) {}
-  Expected(Kind how, long double nearly = 0, double within = 0) : kind(how), approximate(nearly), bound(within) {}
+  Expected(Kind how, long double nearly = 0, double limit = 0) : kind(how), approximate(nearly), bound(limit) {}
 
   Kind kind;
   double value = 0;
